@@ -1,0 +1,52 @@
+// The parabola window: grid with movable axes, graphs of parabolas, powers and lines, the answer row and the stopwatch.
+#pragma once
+
+#include "shell/toolkit.h"
+
+#include <QTimer>
+#include <QWidget>
+
+#include <cstdint>
+
+namespace unit2 {
+// Module state shared by every use of the parabola window.
+extern bool Uebung;          // worked-example flag of the demonstrations
+extern std::int32_t R;       // 1: graph mirrored at the x axis
+extern std::int32_t T;       // task type, 0 before the first task
+extern std::int32_t Vx, Vy;  // grid positions of the drawn axes, 0 to 8
+extern std::int32_t Ex;      // exponent of a power task, 2 to 4
+extern double F;             // stretch factor of a general parabola
+} // namespace unit2
+
+class TParabel : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit TParabel(QWidget *parent = nullptr);
+
+    tk::ImageControl *Image1;
+    QWidget *Panel1;
+    tk::Label *Label1, *Label2, *Label3, *Label4, *Label5;
+    QLineEdit *Edit1, *Edit2, *Edit3, *Edit4;
+    QWidget *Panel2, *Panel3;
+    QPushButton *Button1, *button3, *Button4;
+    QPushButton *Button5, *Button2, *Button6;
+    QTimer *Timer1;
+
+    bool Vi5 = false;      // true: expanded quadratic form; false: power form
+    std::int32_t D = 0;    // columns plotted in a row
+    QPoint P, Q;           // grid points of the line task
+
+    void Bildaufbau();
+
+public slots:
+    void FormCreate();
+    void Button4Click();
+    void Timer1Timer();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+};
+
+extern TParabel *Parabel;

@@ -1,0 +1,60 @@
+// Start-up of the program: the icon, the German texts of Qt's own dialogs, fonts, and the ten windows.
+#include "shell/startup.h"
+
+#include "drills/unit3.h"
+#include "drills/unit5.h"
+#include "drills/unitlin.h"
+#include "drills/unitpro.h"
+#include "graphs/unit2.h"
+#include "graphs/unitgl.h"
+#include "graphs/unitko.h"
+#include "graphs/unitungl.h"
+#include "shell/toolkit.h"
+#include "shell/unit1.h"
+#include "shell/unit4.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+static void initResources()
+{
+    Q_INIT_RESOURCE(murvantel);
+}
+
+namespace startup {
+
+void registerIcon()
+{
+    initResources();
+}
+
+void initToolkit(QApplication &app)
+{
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    auto *translator = new QTranslator(&app);
+    if (translator->load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(translator);
+    tk::initFonts();
+    QApplication::setApplicationName(QStringLiteral("Murvantel"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/MAINICON")));
+}
+
+void createWindows()
+{
+    Main = new TMain;
+    Parabel = new TParabel;
+    qgleichung = new Tqgleichung;
+    BtnBottomDlg = new TBtnBottomDlg;
+    Funktion = new TFunktion;
+    BtnBottomDlg2 = new TBtnBottomDlg2;
+    BtnBottomDlg3 = new TBtnBottomDlg3;
+    gleichung = new Tgleichung;
+    BtnBottomDlg1 = new TBtnBottomDlg1;
+    TrigForm = new TTrigForm;
+}
+
+} // namespace startup

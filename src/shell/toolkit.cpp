@@ -1,0 +1,422 @@
+// The thin layer over Qt that every window uses.
+#include "shell/toolkit.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QFontMetrics>
+#include <QFrame>
+#include <QMessageBox>
+#include <QPainter>
+#include <QStyle>
+
+#include <cmath>
+#include <cstdlib>
+#include <utility>
+#include <vector>
+
+namespace tk {
+
+// ---------------------------------------------------------------- Canvas
+
+Canvas::Canvas(ImageControl *owner)
+    : Font(font(QStringLiteral("MS Sans Serif"), 11))
+    , m_owner(owner)
+{
+}
+
+void Canvas::setFontSize(int points)
+{
+    Font.setPixelSize(std::max(1, static_cast<int>(std::lround(points * 96.0 / 72.0))));
+}
+
+void Canvas::changed()
+{
+    m_owner->m_hasPicture = true;
+    m_owner->update();
+}
+
+void Canvas::plot(int x, int y, QRgb colour)
+{
+    QImage &img = m_owner->m_image;
+    if (x >= 0 && y >= 0 && x < img.width() && y < img.height())
+        reinterpret_cast<QRgb *>(img.scanLine(y))[x] = colour;
+}
+
+void Canvas::MoveTo(int x, int y)
+{
+    m_pos = QPoint(x, y);
+}
+
+void Canvas::LineTo(int x, int y)
+{
+    // Bresenham's line, both end points included, clipped pixel by pixel.
+    const QRgb colour = Pen.rgb();
+    long long x0 = m_pos.x(), y0 = m_pos.y();
+    const long long x1 = x, y1 = y;
+    const long long dx = std::llabs(x1 - x0), dy = -std::llabs(y1 - y0);
+    const int sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
+    long long err = dx + dy;
+    const QImage &img = m_owner->m_image;
+    for (;;) {
+        plot(static_cast<int>(x0), static_cast<int>(y0), colour);
+        if (x0 == x1 && y0 == y1)
+            break;
+        // Once the line has left the bitmap for good, stop walking.
+        if ((sx > 0 && x0 >= img.width() && dx > 0) || (sx < 0 && x0 < 0 && dx > 0)
+            || (sy > 0 && y0 >= img.height() && dy < 0) || (sy < 0 && y0 < 0 && dy < 0))
+            break;
+        const long long e2 = 2 * err;
+        if (e2 >= dy) {
+            err += dy;
+            x0 += sx;
+        }
+        if (e2 <= dx) {
+            err += dx;
+            y0 += sy;
+        }
+    }
+    m_pos = QPoint(x, y);
+    changed();
+}
+
+void Canvas::Line(int x1, int y1, int x2, int y2)
+{
+    MoveTo(x1, y1);
+    LineTo(x2, y2);
+}
+
+void Canvas::Rectangle(int x1, int y1, int x2, int y2)
+{
+    if (x2 < x1)
+        std::swap(x1, x2);
+    if (y2 < y1)
+        std::swap(y1, y2);
+    if (x2 == x1 || y2 == y1)
+        return;
+    QImage &img = m_owner->m_image;
+    const QRect area = QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)).intersected(img.rect());
+    const QRgb fill = Brush.rgb();
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        QRgb *line = reinterpret_cast<QRgb *>(img.scanLine(y));
+        std::fill(line + area.left(), line + area.right() + 1, fill);
+    }
+    const QRgb edge = Pen.rgb();
+    for (int x = x1; x < x2; ++x) {
+        plot(x, y1, edge);
+        plot(x, y2 - 1, edge);
+    }
+    for (int y = y1; y < y2; ++y) {
+        plot(x1, y, edge);
+        plot(x2 - 1, y, edge);
+    }
+    changed();
+}
+
+void Canvas::TextOut(int x, int y, const QString &text)
+{
+    QImage &img = m_owner->m_image;
+    const QFontMetrics metrics(Font);
+    const QRect cell(x, y, metrics.horizontalAdvance(text), metrics.height());
+    QPainter painter(&img);
+    painter.fillRect(cell, Brush);
+    painter.setFont(Font);
+    painter.setPen(clBlack);
+    painter.drawText(cell, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
+    painter.end();
+    m_pos = QPoint(cell.right() + 1, y);
+    changed();
+}
+
+void Canvas::FloodFill(int x, int y, const QColor &surface, const QRect &bounds)
+{
+    QImage &img = m_owner->m_image;
+    const QRect area = bounds.isNull() ? img.rect() : bounds.intersected(img.rect());
+    if (!area.contains(x, y))
+        return;
+    const QRgb target = surface.rgb();
+    const QRgb fill = Brush.rgb();
+    auto at = [&img](int px, int py) -> QRgb & { return reinterpret_cast<QRgb *>(img.scanLine(py))[px]; };
+    if (target == fill || at(x, y) != target)
+        return;
+
+    // Scanline fill with an explicit stack of seeds.
+    std::vector<QPoint> seeds{QPoint(x, y)};
+    while (!seeds.empty()) {
+        const QPoint seed = seeds.back();
+        seeds.pop_back();
+        const int sy = seed.y();
+        if (at(seed.x(), sy) != target)
+            continue;
+        int left = seed.x();
+        while (left > area.left() && at(left - 1, sy) == target)
+            --left;
+        int right = seed.x();
+        while (right < area.right() && at(right + 1, sy) == target)
+            ++right;
+        for (int px = left; px <= right; ++px)
+            at(px, sy) = fill;
+        for (const int ny : {sy - 1, sy + 1}) {
+            if (ny < area.top() || ny > area.bottom())
+                continue;
+            bool inRun = false;
+            for (int px = left; px <= right; ++px) {
+                const bool matches = at(px, ny) == target;
+                if (matches && !inRun)
+                    seeds.emplace_back(px, ny);
+                inRun = matches;
+            }
+        }
+    }
+    changed();
+}
+
+QColor Canvas::pixel(int x, int y) const
+{
+    const QImage &img = m_owner->m_image;
+    if (!img.rect().contains(x, y))
+        return QColor();
+    return QColor(img.pixel(x, y));
+}
+
+// ---------------------------------------------------------------- ImageControl
+
+ImageControl::ImageControl(QWidget *parent, const char *name, const QRect &geometry)
+    : QWidget(parent)
+    , m_image(geometry.size(), QImage::Format_RGB32)
+    , m_canvas(this)
+{
+    setObjectName(QString::fromLatin1(name));
+    setGeometry(geometry);
+    m_image.fill(clWhite);
+}
+
+void ImageControl::resizeBitmap(const QSize &size)
+{
+    m_image = QImage(size, QImage::Format_RGB32);
+    m_image.fill(clWhite);
+    m_hasPicture = false;
+    update();
+}
+
+void ImageControl::setStretch(bool stretch)
+{
+    m_stretch = stretch;
+    update();
+}
+
+void ImageControl::paintEvent(QPaintEvent *)
+{
+    if (!m_hasPicture)
+        return;
+    QPainter painter(this);
+    if (m_stretch)
+        painter.drawImage(rect(), m_image);
+    else
+        painter.drawImage(0, 0, m_image);
+}
+
+// ---------------------------------------------------------------- Message boxes and modal showing
+
+namespace {
+MessageDlgHook &messageHook()
+{
+    static MessageDlgHook hook;
+    return hook;
+}
+ShowModalHook &modalHook()
+{
+    static ShowModalHook hook;
+    return hook;
+}
+} // namespace
+
+int MessageDlg(const QString &text, MsgType type, MsgButtons buttons)
+{
+    if (messageHook())
+        return messageHook()(text, type, buttons);
+
+    QMessageBox box(type == MsgType::Confirmation ? QMessageBox::Question : QMessageBox::Information,
+                    type == MsgType::Confirmation ? QStringLiteral("Bestätigen") : QStringLiteral("Information"),
+                    text);
+    if (buttons == MsgButtons::YesNo) {
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box.setDefaultButton(QMessageBox::Yes);
+    } else {
+        box.setStandardButtons(QMessageBox::Cancel);
+    }
+    switch (box.exec()) {
+    case QMessageBox::Yes:
+        return mrYes;
+    case QMessageBox::No:
+        return mrNo;
+    default:
+        return mrCancel;
+    }
+}
+
+void setMessageDlgHook(MessageDlgHook hook)
+{
+    messageHook() = std::move(hook);
+}
+
+int showModal(QDialog *dialog)
+{
+    if (modalHook())
+        return modalHook()(dialog);
+    return dialog->exec();
+}
+
+void setShowModalHook(ShowModalHook hook)
+{
+    modalHook() = std::move(hook);
+}
+
+void showWindow(QWidget *window, bool maximised)
+{
+    if (maximised && !window->isVisible())
+        window->showMaximized();
+    else
+        window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+void copyToClipboard(const QImage &image)
+{
+    QGuiApplication::clipboard()->setImage(image);
+}
+
+// ---------------------------------------------------------------- Edit exit event
+
+namespace {
+class ExitFilter : public QObject
+{
+public:
+    ExitFilter(QObject *parent, std::function<void()> handler)
+        : QObject(parent)
+        , m_handler(std::move(handler))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::FocusOut) {
+            const auto reason = static_cast<QFocusEvent *>(event)->reason();
+            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+                m_handler();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> m_handler;
+};
+} // namespace
+
+void onExit(QWidget *edit, std::function<void()> handler)
+{
+    edit->installEventFilter(new ExitFilter(edit, std::move(handler)));
+}
+
+// ---------------------------------------------------------------- Fonts and controls
+
+void initFonts()
+{
+    const QStringList sans{QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")};
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), sans);
+    QFont::insertSubstitutions(QStringLiteral("System"), sans);
+    QFont::insertSubstitutions(QStringLiteral("Arial"), sans);
+    QFont::insertSubstitutions(QStringLiteral("Courier New"),
+                               {QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono")});
+}
+
+QFont font(const QString &family, int pixelSize, bool bold)
+{
+    QFont f(family);
+    f.setPixelSize(pixelSize);
+    f.setBold(bold);
+    return f;
+}
+
+Label::Label(QWidget *parent, const char *name, const QRect &geometry, const QString &text, const QFont &font,
+             bool autoSize)
+    : QLabel(parent)
+    , m_autoSize(autoSize)
+{
+    setObjectName(QString::fromLatin1(name));
+    setFont(font);
+    setGeometry(geometry);
+    setText(text);
+}
+
+void Label::setText(const QString &text)
+{
+    QLabel::setText(text);
+    if (m_autoSize) {
+        const QFontMetrics metrics(font());
+        resize(std::max(1, metrics.horizontalAdvance(text)), std::max(height(), metrics.height()));
+    }
+}
+
+QLineEdit *edit(QWidget *parent, const char *name, const QRect &geometry, const QFont &font)
+{
+    auto *e = new QLineEdit(parent);
+    e->setObjectName(QString::fromLatin1(name));
+    e->setFont(font);
+    e->setGeometry(geometry);
+    return e;
+}
+
+QPushButton *button(QWidget *parent, const char *name, const QRect &geometry, const QString &text,
+                    const QFont &font)
+{
+    auto *b = new QPushButton(text, parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setFont(font);
+    b->setGeometry(geometry);
+    b->setAutoDefault(false);
+    return b;
+}
+
+QPushButton *cancelButton(QWidget *parent, const char *name, const QRect &geometry, const QFont &font,
+                          const QString &caption)
+{
+    const QString text = caption.isNull() ? QCoreApplication::translate("QPlatformTheme", "Cancel") : caption;
+    auto *b = button(parent, name, geometry, text, font);
+    b->setIcon(b->style()->standardIcon(QStyle::SP_DialogCancelButton));
+    return b;
+}
+
+QPushButton *helpButton(QWidget *parent, const char *name, const QRect &geometry, const QFont &font,
+                        const QString &caption)
+{
+    const QString text = caption.isNull() ? QCoreApplication::translate("QPlatformTheme", "Help") : caption;
+    auto *b = button(parent, name, geometry, text, font);
+    b->setIcon(b->style()->standardIcon(QStyle::SP_DialogHelpButton));
+    return b;
+}
+
+QWidget *panel(QWidget *parent, const char *name, const QRect &geometry)
+{
+    auto *p = new QWidget(parent);
+    p->setObjectName(QString::fromLatin1(name));
+    p->setGeometry(geometry);
+    return p;
+}
+
+QFrame *bevel(QWidget *parent, const char *name, const QRect &geometry)
+{
+    auto *f = new QFrame(parent);
+    f->setObjectName(QString::fromLatin1(name));
+    f->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    f->setGeometry(geometry);
+    f->lower();
+    return f;
+}
+
+} // namespace tk

@@ -1,0 +1,155 @@
+// The thin layer over Qt that every window uses: colours, an image control with its canvas, flood fill,
+// message boxes and modal showing with seams for tests, the clipboard picture, the edit exit event,
+// fonts, and small factories for positioned controls.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPoint>
+#include <QPushButton>
+#include <QRect>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+
+class QDialog;
+class QFrame;
+
+namespace tk {
+
+// Colours, as (red, green, blue).
+inline const QColor clBlack{0, 0, 0};
+inline const QColor clWhite{255, 255, 255};
+inline const QColor clRed{255, 0, 0};
+inline const QColor clGreen{0, 128, 0};
+inline const QColor clBlue{0, 0, 255};
+inline const QColor clPurple{128, 0, 128};
+inline const QColor clAqua{0, 255, 255};
+
+class ImageControl;
+
+// Drawing on a bitmap. The pen is always one pixel wide and solid; lines include both end points;
+// everything outside the bitmap is clipped. Pen, brush and font keep their state between calls.
+class Canvas
+{
+public:
+    explicit Canvas(ImageControl *owner);
+
+    QColor Pen = clBlack;
+    QColor Brush = clWhite;
+    QFont Font;
+
+    // Font size in points, as pixel height at 96 dots per inch.
+    void setFontSize(int points);
+
+    void MoveTo(int x, int y);
+    void LineTo(int x, int y);
+    void Line(int x1, int y1, int x2, int y2);
+    // Fills [x1, x2) × [y1, y2) with the brush and outlines that area in the pen colour.
+    void Rectangle(int x1, int y1, int x2, int y2);
+    // (x, y) is the top-left corner; the text cell is filled with the brush first.
+    void TextOut(int x, int y, const QString &text);
+    // Fills with the brush the 4-connected area of pixels of colour `surface` that holds (x, y).
+    // `bounds`, when not null, confines the fill to that rectangle.
+    void FloodFill(int x, int y, const QColor &surface, const QRect &bounds = QRect());
+
+    QColor pixel(int x, int y) const;
+    QPoint penPos() const { return m_pos; }
+
+private:
+    void plot(int x, int y, QRgb colour);
+    void changed();
+
+    ImageControl *m_owner;
+    QPoint m_pos;
+};
+
+// An image control: owns a bitmap of its designed size and shows it across repaints.
+// Until something is drawn it holds no picture and shows nothing.
+class ImageControl : public QWidget
+{
+    Q_OBJECT
+public:
+    ImageControl(QWidget *parent, const char *name, const QRect &geometry);
+
+    Canvas &canvas() { return m_canvas; }
+    QImage &image() { return m_image; }
+    const QImage &image() const { return m_image; }
+    bool hasPicture() const { return m_hasPicture; }
+    // Gives the bitmap a new size; the old picture is dropped.
+    void resizeBitmap(const QSize &size);
+    // Shows the bitmap stretched to the control instead of at its own size.
+    void setStretch(bool stretch);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    friend class Canvas;
+    QImage m_image;
+    Canvas m_canvas;
+    bool m_hasPicture = false;
+    bool m_stretch = false;
+};
+
+// Message boxes. MessageDlg returns mrYes (6), mrNo (7) or mrCancel (2).
+enum class MsgType { Information, Confirmation };
+enum class MsgButtons { YesNo, Cancel };
+constexpr int mrCancel = 2;
+constexpr int mrYes = 6;
+constexpr int mrNo = 7;
+using MessageDlgHook = std::function<int(const QString &text, MsgType type, MsgButtons buttons)>;
+int MessageDlg(const QString &text, MsgType type, MsgButtons buttons);
+// Tests answer message boxes through this hook; an empty hook restores the real boxes.
+void setMessageDlgHook(MessageDlgHook hook);
+
+// Shows a dialog modally and returns its result. Tests replace this with a non-blocking show.
+using ShowModalHook = std::function<int(QDialog *dialog)>;
+int showModal(QDialog *dialog);
+void setShowModalHook(ShowModalHook hook);
+
+// Shows a window non-modally and brings it to the front; `maximised` opens it maximised.
+void showWindow(QWidget *window, bool maximised = false);
+
+// Puts a picture on the system clipboard as a bitmap.
+void copyToClipboard(const QImage &image);
+
+// Calls `handler` whenever `edit` loses the focus to another control (not when its window is deactivated).
+// It runs before the click of a button that took the focus.
+void onExit(QWidget *edit, std::function<void()> handler);
+
+// Font substitutions ("MS Sans Serif", "System", "Arial", "Courier New") and the application font.
+void initFonts();
+QFont font(const QString &family, int pixelSize, bool bold = false);
+
+// A label whose size follows its text when `autoSize` is on.
+class Label : public QLabel
+{
+    Q_OBJECT
+public:
+    Label(QWidget *parent, const char *name, const QRect &geometry, const QString &text, const QFont &font,
+          bool autoSize);
+    void setText(const QString &text);
+
+private:
+    bool m_autoSize;
+};
+
+QLineEdit *edit(QWidget *parent, const char *name, const QRect &geometry, const QFont &font);
+QPushButton *button(QWidget *parent, const char *name, const QRect &geometry, const QString &text,
+                    const QFont &font);
+// The standard cancel and help buttons: the style's glyph and, without a caption, Qt's (translated) text.
+QPushButton *cancelButton(QWidget *parent, const char *name, const QRect &geometry, const QFont &font,
+                          const QString &caption = QString());
+QPushButton *helpButton(QWidget *parent, const char *name, const QRect &geometry, const QFont &font,
+                        const QString &caption = QString());
+// A panel without bevel (a plain child area).
+QWidget *panel(QWidget *parent, const char *name, const QRect &geometry);
+// A lowered frame.
+QFrame *bevel(QWidget *parent, const char *name, const QRect &geometry);
+
+} // namespace tk

@@ -1,0 +1,45 @@
+// The main window "Murvantel" with the menu that leads to every exercise.
+#pragma once
+
+#include <QAction>
+#include <QMainWindow>
+#include <QMenu>
+
+class TMain : public QMainWindow
+{
+    Q_OBJECT
+public:
+    explicit TMain(QWidget *parent = nullptr);
+
+    // Finds a menu entry by its item name ("Normalparabel", "Lschen1", …).
+    QAction *item(const QString &name) const;
+
+    // Prepares the parabola window's answer area for parabola and power tasks.
+    void Nppanel();
+
+public slots:
+    void Koordinatensystem1Click();
+    void ProportiohnaleFunktionen1Click();
+    void Funktionen1Click();
+    void Geraden1Click();
+    void SchnittpunktvonGeraden1Click();
+    void Ungleichungen1Click();
+    void QuadratischeGleichung2Click();
+    void NormalparabelClick();
+    void AllgemeineParabelnClick();
+    void Potenzfunktionen1Click();
+    void Normalparabeln1Click();
+    void MenuItem6Click();
+    void QuadratischeGleichung3Click();
+    void Potenzfunktionen3Click();
+    void Exponentialfunktionen1Click();
+    void MenuItem5Click();
+    void Anzeigen1Click();
+    void Lschen1Click();
+    void Beenden1Click();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+};
+
+extern TMain *Main;
