@@ -74,7 +74,7 @@ void Tqgleichung::Button2Click()
     using namespace unit3;
     Edit1->clear();
     Edit2->clear();
-    Label9->setText(QString());
+    showMessage(QString());
     X1 = rnd::RandomRange(1, 15);
     X2 = rnd::RandomRange(1, 15);
     const std::int32_t vz = rnd::RandomRange(0, 1);
@@ -84,16 +84,28 @@ void Tqgleichung::Button2Click()
     E2text = e.x2;
 }
 
+void Tqgleichung::showMessage(const QString &text)
+{
+    // A message longer than the room right of its place wraps over the width of the dialog, above the buttons.
+    Label9->setWordWrap(false);
+    Label9->setGeometry(80, 176, 1, 25);
+    Label9->setText(text);
+    if (Label9->geometry().right() >= width() - 8) {
+        Label9->setWordWrap(true);
+        Label9->setGeometry(8, 160, width() - 16, Button1->y() - 160 - 2);
+    }
+}
+
 void Tqgleichung::Button1Click()
 {
     using namespace unit3;
     if (E1text.isEmpty()) {
         // No equation has been made yet: nothing to judge.
-        Label9->setText(noTaskHint);
+        showMessage(noTaskHint);
         return;
     }
     const bool right = Edit1->text() == E1text && Edit2->text() == E2text;
-    Label9->setText(right ? QStringLiteral("Das Ergebnis ist richtig") : QStringLiteral("Das Ergebnis ist falsch"));
+    showMessage(right ? QStringLiteral("Das Ergebnis ist richtig") : QStringLiteral("Das Ergebnis ist falsch"));
 }
 
 void Tqgleichung::CancelBtnClick()

@@ -34,6 +34,9 @@ public:
     tk::Label *Label9;
     QPushButton *Button1, *Button2, *CancelBtn, *HelpBtn;
 
+    // Writes the message line.
+    void showMessage(const QString &text);
+
 public slots:
     void Button2Click();
     void Button1Click();

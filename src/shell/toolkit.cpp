@@ -10,7 +10,9 @@
 #include <QFontMetrics>
 #include <QFrame>
 #include <QMessageBox>
+#include <QIcon>
 #include <QPainter>
+#include <QPixmap>
 #include <QStyle>
 
 #include <cmath>
@@ -392,12 +394,33 @@ QPushButton *cancelButton(QWidget *parent, const char *name, const QRect &geomet
     return b;
 }
 
+// The help glyph: a white question mark on a blue disc (the style's own help icon is a placeholder on Linux).
+static QIcon helpIcon()
+{
+    static const QIcon icon = [] {
+        QPixmap pixmap(32, 32);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(30, 90, 200));
+        painter.drawEllipse(1, 1, 30, 30);
+        QFont f = font(QStringLiteral("Arial"), 24, true);
+        painter.setFont(f);
+        painter.setPen(Qt::white);
+        painter.drawText(QRect(0, 0, 32, 32), Qt::AlignCenter, QStringLiteral("?"));
+        painter.end();
+        return QIcon(pixmap);
+    }();
+    return icon;
+}
+
 QPushButton *helpButton(QWidget *parent, const char *name, const QRect &geometry, const QFont &font,
                         const QString &caption)
 {
     const QString text = caption.isNull() ? QCoreApplication::translate("QPlatformTheme", "Help") : caption;
     auto *b = button(parent, name, geometry, text, font);
-    b->setIcon(b->style()->standardIcon(QStyle::SP_DialogHelpButton));
+    b->setIcon(helpIcon());
     return b;
 }
 

@@ -269,7 +269,7 @@ void TMain::QuadratischeGleichung2Click()
     qgleichung->Button1->setVisible(true);
     qgleichung->Edit1->clear();
     qgleichung->Edit2->clear();
-    qgleichung->Label9->setText(QString());
+    qgleichung->showMessage(QString());
     tk::showWindow(qgleichung);
 }
 

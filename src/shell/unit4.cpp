@@ -3,6 +3,8 @@
 
 #include "shell/numbers.h"
 
+#include <algorithm>
+
 namespace unit4 {
 std::array<std::int32_t, 11> Punkte{};
 std::array<std::int32_t, 11> Fehler{};
@@ -58,6 +60,11 @@ void TBtnBottomDlg::fillValues()
     Label8->setText(num::decimalText(Fehler[3]));
     Label7->setText(rateText(Punkte[3], Zeit));
     Label6->setText(num::decimalText(Zeit) + QStringLiteral(" sec."));
+    // A long rate would run past the right border: the dialog grows to show it whole.
+    int right = 317;
+    for (tk::Label *value : {Label5, Label6, Label7, Label8})
+        right = std::max(right, value->geometry().right() + 12);
+    setFixedSize(right, 214);
 }
 
 void TBtnBottomDlg::Button1Click()

@@ -1,0 +1,276 @@
+// Tests of the toolkit layer: canvas drawing, flood fill, the edit exit event, message boxes and labels.
+#include "shell/toolkit.h"
+#include "testsupport.h"
+
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QVBoxLayout>
+
+using testsupport::pixelAt;
+
+class TestToolkit : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void linesIncludeBothEnds_data();
+    void linesIncludeBothEnds();
+    void linesFarOutsideAreClipped();
+    void rectangleFillsAndOutlines();
+    void textCellTakesTheBrush();
+    void floodFillStopsAtOtherColours();
+    void floodFillDoesNotLeakThroughDiagonalLine();
+    void floodFillFromColouredPixelDoesNothing();
+    void floodFillConfinedToBounds();
+    void floodFillWholeImage();
+    void pictureOnlyAfterDrawing();
+    void exitEventComesBeforeButtonClick();
+    void exitEventOnTabButNotOnDeactivation();
+    void messageDlgHookAnswers();
+    void autoSizeLabelFollowsText();
+    void standardButtonsSpeakGerman();
+
+private:
+    QWidget *m_host = nullptr;
+    tk::ImageControl *m_image = nullptr;
+};
+
+void TestToolkit::initTestCase()
+{
+    testsupport::setUpProgram();
+    m_host = new QWidget;
+    m_image = new tk::ImageControl(m_host, "Image1", {0, 0, 100, 80});
+}
+
+void TestToolkit::init()
+{
+    tk::Canvas &c = m_image->canvas();
+    c.Brush = tk::clWhite;
+    c.Pen = tk::clWhite;
+    c.Rectangle(0, 0, 100, 80);
+    c.Pen = tk::clBlack;
+}
+
+void TestToolkit::linesIncludeBothEnds_data()
+{
+    QTest::addColumn<QPoint>("from");
+    QTest::addColumn<QPoint>("to");
+    QTest::newRow("horizontal") << QPoint(10, 10) << QPoint(30, 10);
+    QTest::newRow("vertical up") << QPoint(40, 70) << QPoint(40, 5);
+    QTest::newRow("steep diagonal") << QPoint(5, 5) << QPoint(12, 60);
+    QTest::newRow("flat diagonal backwards") << QPoint(90, 20) << QPoint(3, 31);
+    QTest::newRow("single point") << QPoint(50, 50) << QPoint(50, 50);
+}
+
+void TestToolkit::linesIncludeBothEnds()
+{
+    QFETCH(QPoint, from);
+    QFETCH(QPoint, to);
+    tk::Canvas &c = m_image->canvas();
+    c.Pen = tk::clRed;
+    c.MoveTo(from.x(), from.y());
+    c.LineTo(to.x(), to.y());
+    QCOMPARE(pixelAt(m_image, from.x(), from.y()), tk::clRed);
+    QCOMPARE(pixelAt(m_image, to.x(), to.y()), tk::clRed);
+    QCOMPARE(c.penPos(), to);
+    // Every column (or row, for steep lines) between the ends holds exactly one pixel of the line.
+    const bool steep = std::abs(to.y() - from.y()) > std::abs(to.x() - from.x());
+    const int a = steep ? std::min(from.y(), to.y()) : std::min(from.x(), to.x());
+    const int b = steep ? std::max(from.y(), to.y()) : std::max(from.x(), to.x());
+    for (int k = a; k <= b; ++k) {
+        int count = 0;
+        for (int j = 0; j < (steep ? 100 : 80); ++j)
+            count += (steep ? pixelAt(m_image, j, k) : pixelAt(m_image, k, j)) == tk::clRed;
+        QCOMPARE(count, 1);
+    }
+}
+
+void TestToolkit::linesFarOutsideAreClipped()
+{
+    tk::Canvas &c = m_image->canvas();
+    c.Pen = tk::clBlue;
+    c.Line(-5000, 40, 5000, 40);
+    c.Line(20, -100000, 20, 100000);
+    QCOMPARE(pixelAt(m_image, 0, 40), tk::clBlue);
+    QCOMPARE(pixelAt(m_image, 99, 40), tk::clBlue);
+    QCOMPARE(pixelAt(m_image, 20, 0), tk::clBlue);
+    QCOMPARE(pixelAt(m_image, 20, 79), tk::clBlue);
+}
+
+void TestToolkit::rectangleFillsAndOutlines()
+{
+    tk::Canvas &c = m_image->canvas();
+    c.Brush = tk::clAqua;
+    c.Pen = tk::clBlack;
+    c.Rectangle(10, 20, 30, 40);
+    QCOMPARE(pixelAt(m_image, 10, 20), tk::clBlack);
+    QCOMPARE(pixelAt(m_image, 29, 39), tk::clBlack);  // the outline's last column and row are x2 − 1, y2 − 1
+    QCOMPARE(pixelAt(m_image, 30, 39), tk::clWhite);
+    QCOMPARE(pixelAt(m_image, 29, 40), tk::clWhite);
+    QCOMPARE(pixelAt(m_image, 20, 30), tk::clAqua);
+    // A rectangle larger than the image clears it all.
+    c.Brush = tk::clWhite;
+    c.Pen = tk::clWhite;
+    c.Rectangle(0, 0, 600, 400);
+    QCOMPARE(pixelAt(m_image, 99, 79), tk::clWhite);
+    QCOMPARE(pixelAt(m_image, 10, 20), tk::clWhite);
+}
+
+void TestToolkit::textCellTakesTheBrush()
+{
+    tk::Canvas &c = m_image->canvas();
+    c.Brush = tk::clAqua;
+    c.TextOut(40, 30, QStringLiteral("x"));
+    QCOMPARE(pixelAt(m_image, 40, 30), tk::clAqua);  // the top-left corner of the cell
+    bool hasInk = false;
+    for (int y = 30; y < 45; ++y)
+        for (int x = 40; x < 50; ++x)
+            hasInk |= pixelAt(m_image, x, y).lightness() < 128;
+    QVERIFY(hasInk);
+    QCOMPARE(pixelAt(m_image, 39, 30), tk::clWhite);
+}
+
+void TestToolkit::floodFillStopsAtOtherColours()
+{
+    tk::Canvas &c = m_image->canvas();
+    c.Pen = tk::clBlue;
+    c.Rectangle(20, 20, 60, 60); // a blue frame with white inside
+    c.Brush = tk::clAqua;
+    c.FloodFill(40, 40, tk::clWhite);
+    QCOMPARE(pixelAt(m_image, 21, 21), tk::clAqua);
+    QCOMPARE(pixelAt(m_image, 58, 58), tk::clAqua);
+    QCOMPARE(pixelAt(m_image, 20, 40), tk::clBlue);
+    QCOMPARE(pixelAt(m_image, 10, 10), tk::clWhite);
+    QCOMPARE(pixelAt(m_image, 70, 40), tk::clWhite);
+}
+
+void TestToolkit::floodFillDoesNotLeakThroughDiagonalLine()
+{
+    tk::Canvas &c = m_image->canvas();
+    c.Pen = tk::clPurple;
+    c.Line(0, 0, 99, 79); // splits the image into two triangles
+    c.Brush = tk::clAqua;
+    c.FloodFill(80, 10, tk::clWhite);
+    QCOMPARE(pixelAt(m_image, 80, 10), tk::clAqua);
+    QCOMPARE(pixelAt(m_image, 10, 70), tk::clWhite);
+    QCOMPARE(pixelAt(m_image, 50, 40), tk::clPurple);
+}
+
+void TestToolkit::floodFillFromColouredPixelDoesNothing()
+{
+    tk::Canvas &c = m_image->canvas();
+    c.Pen = tk::clGreen;
+    c.Line(0, 50, 99, 50);
+    c.Brush = tk::clAqua;
+    c.FloodFill(30, 50, tk::clWhite);
+    QCOMPARE(pixelAt(m_image, 30, 10), tk::clWhite);
+    QCOMPARE(pixelAt(m_image, 30, 50), tk::clGreen);
+    c.Brush = tk::clWhite; // filling white with white must end at once
+    c.FloodFill(30, 10, tk::clWhite);
+    QCOMPARE(pixelAt(m_image, 30, 10), tk::clWhite);
+}
+
+void TestToolkit::floodFillConfinedToBounds()
+{
+    tk::Canvas &c = m_image->canvas();
+    c.Brush = tk::clAqua;
+    c.FloodFill(50, 40, tk::clWhite, QRect(QPoint(20, 20), QPoint(60, 60)));
+    QCOMPARE(pixelAt(m_image, 20, 20), tk::clAqua);
+    QCOMPARE(pixelAt(m_image, 60, 60), tk::clAqua);
+    QCOMPARE(pixelAt(m_image, 61, 40), tk::clWhite);
+    QCOMPARE(pixelAt(m_image, 40, 19), tk::clWhite);
+    c.FloodFill(5, 5, tk::clWhite, QRect(QPoint(20, 20), QPoint(60, 60))); // start outside the bounds
+    QCOMPARE(pixelAt(m_image, 5, 5), tk::clWhite);
+}
+
+void TestToolkit::floodFillWholeImage()
+{
+    tk::Canvas &c = m_image->canvas();
+    c.Brush = tk::clAqua;
+    c.FloodFill(0, 0, tk::clWhite);
+    for (int y = 0; y < 80; y += 7)
+        for (int x = 0; x < 100; x += 9)
+            QCOMPARE(pixelAt(m_image, x, y), tk::clAqua);
+}
+
+void TestToolkit::pictureOnlyAfterDrawing()
+{
+    QWidget host;
+    tk::ImageControl image(&host, "Image1", {0, 0, 10, 10});
+    QVERIFY(!image.hasPicture());
+    image.canvas().Line(0, 0, 3, 3);
+    QVERIFY(image.hasPicture());
+}
+
+void TestToolkit::exitEventComesBeforeButtonClick()
+{
+    QDialog dialog;
+    auto *edit = tk::edit(&dialog, "Edit1", {10, 10, 80, 24}, dialog.font());
+    auto *button = tk::button(&dialog, "Button1", {10, 50, 80, 24}, QStringLiteral("&Prüfen"), dialog.font());
+    QStringList order;
+    tk::onExit(edit, [&] { order << QStringLiteral("exit:") + edit->text(); });
+    QObject::connect(button, &QPushButton::clicked, [&] { order << QStringLiteral("click"); });
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    edit->setFocus();
+    QTest::keyClicks(edit, QStringLiteral("3"));
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCOMPARE(order, (QStringList{QStringLiteral("exit:3"), QStringLiteral("click")}));
+}
+
+void TestToolkit::exitEventOnTabButNotOnDeactivation()
+{
+    QDialog dialog;
+    auto *edit = tk::edit(&dialog, "Edit1", {10, 10, 80, 24}, dialog.font());
+    tk::edit(&dialog, "Edit2", {10, 50, 80, 24}, dialog.font());
+    int exits = 0;
+    tk::onExit(edit, [&] { ++exits; });
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_Tab);
+    QCOMPARE(exits, 1);
+
+    edit->setFocus();
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    QCOMPARE(exits, 1);
+}
+
+void TestToolkit::messageDlgHookAnswers()
+{
+    testsupport::MessageBoxes boxes;
+    boxes.answer(tk::mrYes);
+    boxes.answer(tk::mrNo);
+    QCOMPARE(tk::MessageDlg(QStringLiteral("Frage?"), tk::MsgType::Confirmation, tk::MsgButtons::YesNo), 6);
+    QCOMPARE(tk::MessageDlg(QStringLiteral("Noch?"), tk::MsgType::Confirmation, tk::MsgButtons::YesNo), 7);
+    QCOMPARE(tk::MessageDlg(QStringLiteral("Info"), tk::MsgType::Information, tk::MsgButtons::Cancel), tk::mrCancel);
+    QCOMPARE(boxes.texts, (QStringList{"Frage?", "Noch?", "Info"}));
+}
+
+void TestToolkit::autoSizeLabelFollowsText()
+{
+    QWidget host;
+    tk::Label label(&host, "Label9", {0, 0, 3, 19}, QString(), tk::font(QStringLiteral("System"), 19, true), true);
+    label.setText(QStringLiteral("Das Ergebnis ist falsch"));
+    QVERIFY(label.width() >= label.sizeHint().width() - 4);
+    const int wide = label.width();
+    label.setText(QStringLiteral("ok"));
+    QVERIFY(label.width() < wide);
+}
+
+void TestToolkit::standardButtonsSpeakGerman()
+{
+    QWidget host;
+    QCOMPARE(tk::cancelButton(&host, "CancelBtn", {0, 0, 77, 27}, host.font())->text(), QStringLiteral("Abbrechen"));
+    QCOMPARE(tk::helpButton(&host, "HelpBtn", {0, 0, 77, 27}, host.font())->text(), QStringLiteral("Hilfe"));
+}
+
+QTEST_MAIN(TestToolkit)
+#include "tst_toolkit.moc"
