@@ -1,6 +1,9 @@
-// The parabola window: layout, image, stopwatch and closing.
+// The parabola window: layout, grid and graphs, the parabola, power and line tasks, their checks and the stopwatch.
 #include "graphs/unit2.h"
 
+#include "graphs/mber.h"
+#include "graphs/raster.h"
+#include "shell/random.h"
 #include "shell/unit4.h"
 
 #include <QCloseEvent>
@@ -53,7 +56,9 @@ TParabel::TParabel(QWidget *parent)
     button3 = tk::button(Panel2, "button3", {152, 4, 57, 33}, QStringLiteral("&Neu"), font());
     Button4 = tk::button(Panel2, "Button4", {224, 4, 65, 33}, QStringLiteral("&ESC"), font());
 
-    Panel3 = tk::panel(Panel1, "Panel3", {304, 52, 217, 49});
+    // The line buttons stand in the formula row (where Edit3 is hidden in line mode), so that the hint and the
+    // verdicts in the message line below are never covered by them.
+    Panel3 = tk::panel(Panel1, "Panel3", {304, 16, 217, 49});
     Button5 = tk::button(Panel3, "Button5", {8, 8, 65, 33}, QStringLiteral("&Prüfen"), font());
     Button2 = tk::button(Panel3, "Button2", {81, 8, 57, 33}, QStringLiteral("&Neu"), font());
     Button6 = tk::button(Panel3, "Button6", {144, 8, 65, 33}, QStringLiteral("&ESC"), font());
@@ -75,6 +80,11 @@ TParabel::TParabel(QWidget *parent)
     connect(Button4, &QPushButton::clicked, this, &TParabel::Button4Click);
     connect(Button6, &QPushButton::clicked, this, &TParabel::Button4Click);
     connect(Timer1, &QTimer::timeout, this, &TParabel::Timer1Timer);
+    connect(button3, &QPushButton::clicked, this, &TParabel::button3Click);
+    connect(Button1, &QPushButton::clicked, this, &TParabel::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, &TParabel::Button2Click);
+    connect(Button5, &QPushButton::clicked, this, &TParabel::Button5Click);
+    connect(Edit4, &QLineEdit::textChanged, this, &TParabel::Edit4Change);
 
     FormCreate();
 }
@@ -114,4 +124,148 @@ void TParabel::Button4Click()
 void TParabel::Timer1Timer()
 {
     ++unit4::Zeit;
+}
+
+void TParabel::Koordinatensystem(std::int32_t Nx, std::int32_t Ny)
+{
+    tk::Canvas &c = Image1->canvas();
+    raster::Bildaufbau(c);
+    raster::Raster(c);
+    raster::Achsen(c, Nx, Ny, Nx + 17);
+}
+
+void TParabel::Geradezeichnen(QPoint &p, QPoint &q)
+{
+    p = raster::randomPoint();
+    q = raster::randomSecondPoint(p);
+    raster::drawLine(Image1->canvas(), p, q);
+}
+
+parabel::Aufgabe TParabel::aufgabe() const
+{
+    parabel::Aufgabe a;
+    a.R = unit2::R;
+    a.Vx = unit2::Vx;
+    a.Vy = unit2::Vy;
+    a.Ex = unit2::Ex;
+    a.F = unit2::F;
+    a.Vi5 = Vi5;
+    return a;
+}
+
+void TParabel::button3Click()
+{
+    using namespace unit2;
+    Button1->setVisible(true);
+    Label2->setText(QString());
+    Edit1->setText(QString());
+    Edit2->setText(QString());
+    Edit3->setText(QString());
+    Edit4->setText(QString());
+
+    Label5->setVisible(Vi5);
+    D = 0;
+    if (!Vi5) {
+        Label3->setText(QStringLiteral("(x +"));
+        Label4->setText(QStringLiteral(") +"));
+        Edit4->setVisible(true);
+    } else {
+        Label3->setText(QStringLiteral("x  +"));
+        Label4->setText(QStringLiteral("x +"));
+        Edit4->setVisible(false);
+    }
+
+    R = rnd::RandomRange(0, 1);
+    T = 1;
+    Vx = rnd::RandomRange(0, 8);
+    Vy = rnd::RandomRange(0, 8);
+    const bool allgemein = parabel::istAllgemein(windowTitle());
+    if (allgemein) {
+        std::int32_t f;
+        do
+            f = rnd::RandomRange(-4, 4);
+        while (f == -1 || f == 0 || f == 1);
+        F = f < 0 ? -1.0 / f : f;
+    }
+    Koordinatensystem(30 * Vx + 20, 30 * Vy + 20);
+    Ex = rnd::RandomRange(2, 4);
+    Potenzaufgabe = !Vi5;
+
+    parabel::plotGraph(Image1->canvas(), aufgabe(), allgemein, D);
+
+    if (Uebung && !allgemein) {
+        // The demonstrations show the solution at once.
+        const parabel::Erwartet s = parabel::erwarteteTexte(aufgabe(), false);
+        if (!Vi5)
+            Edit4->setText(s.S4);
+        Edit2->setText(s.S2);
+        Edit3->setText(s.S3);
+        Edit1->setText(s.S1);
+    }
+}
+
+void TParabel::Button1Click()
+{
+    Label2->setVisible(true);
+    const QString caption = windowTitle();
+    const bool allgemein = parabel::istAllgemein(caption);
+    const parabel::Erwartet s = parabel::erwarteteTexte(aufgabe(), allgemein);
+
+    if (caption == parabel::kDemoAllgemein || caption == parabel::kDemoNormal) {
+        Edit1->setText(s.S1);
+        Edit2->setText(s.S2);
+        Edit3->setText(s.S3);
+    } else if (caption == parabel::kAllgemein || caption == parabel::kNormal) {
+        if (Edit1->text() == s.S1 && Edit2->text() == s.S2 && Edit3->text() == s.S3) {
+            Label2->setText(parabel::kRichtig);
+            ++unit4::Punkte[3];
+        } else {
+            Label2->setText(caption == parabel::kAllgemein ? parabel::falschMitLoesung(s) : parabel::kFalsch);
+            ++unit4::Fehler[3];
+        }
+    } else if (caption == parabel::kPotenz && !unit2::Uebung) {
+        // The power-function exercise is judged like the normal parabolas, the exponent included,
+        // but only a power task can be judged, and nothing is counted.
+        if (!Potenzaufgabe)
+            Label2->setText(parabel::kKeineAufgabe);
+        else if (Edit1->text() == s.S1 && Edit2->text() == s.S2 && Edit3->text() == s.S3 && Edit4->text() == s.S4)
+            Label2->setText(parabel::kRichtig);
+        else
+            Label2->setText(parabel::kFalsch);
+    }
+    Button1->setVisible(false);
+}
+
+void TParabel::Edit4Change()
+{
+    if (Edit4->text() == QLatin1String("0,5"))
+        Edit4->setText(QStringLiteral("½"));
+}
+
+void TParabel::Button2Click()
+{
+    Edit1->setText(QString());
+    Edit2->setText(QString());
+    Label2->setVisible(false);
+    unit2::Vx = 5;
+    unit2::Vy = 5;
+    Koordinatensystem(170, 170);
+    Geradezeichnen(P, Q);
+}
+
+void TParabel::Button5Click()
+{
+    if (P.x() == Q.x()) {
+        // No line task yet: there is nothing to judge.
+        Label2->setText(parabel::kKeineAufgabe);
+        Label2->setVisible(true);
+        return;
+    }
+    const SlopeTexts t = Mber(P, Q);
+    const QString m = Edit1->text();
+    Label2->setText(m == t.reduced || m == t.unreduced ? QStringLiteral("m ist richtig")
+                                                       : QStringLiteral("m ist falsch"));
+    Label2->setVisible(true);
+    Label2->setText(Label2->text()
+                    + (Edit2->text() == t.intercept ? QStringLiteral(" c ist richtig") : QStringLiteral(" c ist falsch")));
 }

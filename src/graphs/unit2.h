@@ -1,6 +1,7 @@
 // The parabola window: grid with movable axes, graphs of parabolas, powers and lines, the answer row and the stopwatch.
 #pragma once
 
+#include "graphs/parabel_aufgabe.h"
 #include "shell/toolkit.h"
 
 #include <QTimer>
@@ -36,13 +37,27 @@ public:
     bool Vi5 = false;      // true: expanded quadratic form; false: power form
     std::int32_t D = 0;    // columns plotted in a row
     QPoint P, Q;           // grid points of the line task
+    // True while the current task of the parabola panel was made in the power form; only then can the
+    // power-function check judge it.
+    bool Potenzaufgabe = false;
 
     void Bildaufbau();
+    // Clears the image, draws the red grid and the black axes through pixel (Nx, Ny).
+    void Koordinatensystem(std::int32_t Nx, std::int32_t Ny);
+    // Picks the two random grid points of a line task and draws the line through them.
+    void Geradezeichnen(QPoint &p, QPoint &q);
+    // The current task's values as the plain computations take them.
+    parabel::Aufgabe aufgabe() const;
 
 public slots:
     void FormCreate();
     void Button4Click();
     void Timer1Timer();
+    void button3Click();
+    void Button1Click();
+    void Button2Click();
+    void Button5Click();
+    void Edit4Change();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
