@@ -1,0 +1,256 @@
+// Tests of the line-intersection window: expected slope and intercept texts, verdicts, the intersection point
+// in its forms, the drawing, and the "0,5" → "½" replacement.
+#include "graphs/mber.h"
+#include "graphs/schnitt.h"
+#include "graphs/unitgl.h"
+#include "shell/unit1.h"
+#include "testsupport.h"
+
+#include <QApplication>
+#include <QtTest>
+
+using testsupport::ScriptedDraws;
+
+namespace {
+// The scripted draws of a task: line f through p and q, then line g through p1 and q1 (p.x ≠ q.x, p1.x ≠ q1.x).
+std::vector<std::int32_t> taskDraws(QPoint p, QPoint q, QPoint p1, QPoint q1)
+{
+    return {p.x() + 5, p.y() + 5, q.x() + 5, q.y() + 5, p1.x() + 5, p1.y() + 5, q1.x() + 5, q1.y() + 5};
+}
+
+// Counts the dark (text or axis) pixels in a rectangle of the window's image; text is drawn smoothed.
+int darkPixels(const QRect &area)
+{
+    int n = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (qGray(testsupport::pixelAt(gleichung->Image1, x, y).rgb()) < 128)
+                ++n;
+    return n;
+}
+
+void typeInto(QLineEdit *edit, const QString &text)
+{
+    QTest::mouseClick(edit, Qt::LeftButton);
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QTest::keyClicks(edit, text);
+}
+} // namespace
+
+class TestGleichung : public QObject
+{
+    Q_OBJECT
+
+    void newTask(QPoint p, QPoint q, QPoint p1, QPoint q1)
+    {
+        ScriptedDraws draws(taskDraws(p, q, p1, q1));
+        QTest::mouseClick(gleichung->Button2, Qt::LeftButton);
+        QCOMPARE(rnd::scriptRemaining(), std::size_t{0});
+    }
+
+private slots:
+    void initTestCase()
+    {
+        testsupport::setUpProgram();
+        Main->item(QStringLiteral("SchnittpunktvonGeraden1"))->trigger();
+        QVERIFY(QTest::qWaitForWindowActive(gleichung));
+    }
+
+    // Runs first: the window before any task exists.
+    void checkBeforeFirstTaskJudgesNothing()
+    {
+        QVERIFY(gleichung->Edit4->isVisible());
+        QVERIFY(gleichung->isMaximized());
+        QVERIFY(gleichung->Button7->isVisible());
+        QTest::mouseClick(gleichung->Button5, Qt::LeftButton);
+        QCOMPARE(gleichung->Label2->text(), QStringLiteral("Bitte zuerst mit „Neu“ eine Aufgabe stellen."));
+        QVERIFY(gleichung->Label2->isVisible());
+        QVERIFY(gleichung->Label6->text().isEmpty());
+        QTest::mouseClick(gleichung->Button7, Qt::LeftButton);
+        QVERIFY(gleichung->Label9->isVisible());
+        QCOMPARE(gleichung->Label9->text(), QStringLiteral("S(         ¦         )"));
+    }
+
+    void mberTexts_data()
+    {
+        QTest::addColumn<QPoint>("p");
+        QTest::addColumn<QPoint>("q");
+        QTest::addColumn<QString>("reduced");
+        QTest::addColumn<QString>("unreduced");
+        QTest::addColumn<QString>("intercept");
+        QTest::newRow("half, whole c") << QPoint(-2, 1) << QPoint(2, 3) << "1/2" << "2/4" << "2";
+        QTest::newRow("negative c") << QPoint(1, -4) << QPoint(4, 0) << "4/3" << "4/3" << "-16/3";
+        QTest::newRow("fraction c") << QPoint(-2, 0) << QPoint(2, 1) << "1/4" << "1/4" << "1/2";
+        QTest::newRow("negative slope") << QPoint(0, 2) << QPoint(3, 0) << "-2/3" << "-2/3" << "2";
+        QTest::newRow("horizontal, dx < 0") << QPoint(3, 1) << QPoint(-1, 1) << "0" << "0/4" << "1";
+        QTest::newRow("whole slope over 1") << QPoint(0, 0) << QPoint(1, 3) << "3" << "3/1" << "0";
+        QTest::newRow("whole slope over 2") << QPoint(-1, 0) << QPoint(1, 4) << "2" << "4/2" << "2";
+        QTest::newRow("reduced by 3") << QPoint(-4, -5) << QPoint(2, 4) << "3/2" << "9/6" << "1";
+        QTest::newRow("c reduced by 4") << QPoint(-5, 0) << QPoint(3, 4) << "1/2" << "4/8" << "5/2";
+        QTest::newRow("c in ninths") << QPoint(-5, -5) << QPoint(4, -3) << "2/9" << "2/9" << "-35/9";
+    }
+    void mberTexts()
+    {
+        QFETCH(QPoint, p);
+        QFETCH(QPoint, q);
+        QFETCH(QString, reduced);
+        QFETCH(QString, unreduced);
+        QFETCH(QString, intercept);
+        const SlopeTexts t = Mber(p, q);
+        QCOMPARE(t.reduced, reduced);
+        QCOMPARE(t.unreduced, unreduced);
+        QCOMPARE(t.intercept, intercept);
+    }
+
+    // Typed answers judged through the window: f through (−2, 1), (2, 3) (1/2 or 2/4, c = 2),
+    // g through (0, 2), (3, 0) (−2/3, c = 2).
+    void verdicts_data()
+    {
+        QTest::addColumn<QString>("m1");
+        QTest::addColumn<QString>("c1");
+        QTest::addColumn<QString>("m2");
+        QTest::addColumn<QString>("c2");
+        QTest::addColumn<QString>("label2");
+        QTest::addColumn<QString>("label6");
+        const QString rr = QStringLiteral("m ist richtig c ist richtig");
+        const QString rf = QStringLiteral("m ist richtig c ist falsch");
+        const QString fr = QStringLiteral("m ist falsch c ist richtig");
+        const QString ff = QStringLiteral("m ist falsch c ist falsch");
+        QTest::newRow("all right, reduced") << "1/2" << "2" << "-2/3" << "2" << rr << rr;
+        QTest::newRow("unreduced slope") << "2/4" << "2/1" << "2/-3" << "2" << rf << fr;
+        QTest::newRow("comma and blanks") << "0,5" << "2 " << "-2/3" << " 2" << ff << rf;
+        QTest::newRow("blanks in fraction") << "1 / 2" << "" << "" << "" << ff << ff;
+        QTest::newRow("leading blank") << " 1/2" << "2" << "-4/6" << "2" << fr << fr;
+    }
+    void verdicts()
+    {
+        QFETCH(QString, m1);
+        QFETCH(QString, c1);
+        QFETCH(QString, m2);
+        QFETCH(QString, c2);
+        newTask({-2, 1}, {2, 3}, {0, 2}, {3, 0});
+        QVERIFY(!gleichung->Label2->isVisible());
+        QVERIFY(!gleichung->Label6->isVisible());
+        QVERIFY(!gleichung->Button7->isVisible());
+        typeInto(gleichung->Edit1, m1);
+        typeInto(gleichung->Edit2, c1);
+        typeInto(gleichung->Edit3, m2);
+        typeInto(gleichung->Edit4, c2);
+        QTest::mouseClick(gleichung->Button5, Qt::LeftButton);
+        QTEST(gleichung->Label2->text(), "label2");
+        QTEST(gleichung->Label6->text(), "label6");
+        QVERIFY(gleichung->Label2->isVisible());
+        QVERIFY(gleichung->Label6->isVisible());
+        QVERIFY(gleichung->Button7->isVisible());
+    }
+
+    void halfSignIsJudgedWrong()
+    {
+        newTask({-2, 1}, {2, 3}, {-2, 0}, {2, 1}); // g: c = 1/2
+        typeInto(gleichung->Edit4, QStringLiteral("0,5"));
+        QCOMPARE(gleichung->Edit4->text(), QStringLiteral("½"));
+        QTest::mouseClick(gleichung->Button5, Qt::LeftButton);
+        QCOMPARE(gleichung->Label6->text(), QStringLiteral("m ist falsch c ist falsch"));
+        typeInto(gleichung->Edit4, QStringLiteral("1/2"));
+        QTest::mouseClick(gleichung->Button5, Qt::LeftButton);
+        QCOMPARE(gleichung->Label6->text(), QStringLiteral("m ist falsch c ist richtig"));
+    }
+
+    // Rows run in order, so that each row also shows that the point of the row before does not stay.
+    void intersection_data()
+    {
+        QTest::addColumn<QPoint>("p");
+        QTest::addColumn<QPoint>("q");
+        QTest::addColumn<QPoint>("p1");
+        QTest::addColumn<QPoint>("q1");
+        QTest::addColumn<QString>("s");
+        QTest::newRow("whole") << QPoint(0, 1) << QPoint(1, 0) << QPoint(0, -3) << QPoint(1, -2) << "S(2¦-1)";
+        QTest::newRow("parallel") << QPoint(0, 0) << QPoint(1, 1) << QPoint(0, 1) << QPoint(1, 2)
+                                  << "Die Geraden sind parallel, es gibt keinen Schnittpunkt.";
+        QTest::newRow("thirds, y from the unrounded x")
+            << QPoint(0, 0) << QPoint(1, 3) << QPoint(0, 2) << QPoint(1, -1) << "S( 0.33¦1)";
+        QTest::newRow("identical, other points") << QPoint(-4, -2) << QPoint(0, 0) << QPoint(4, 2) << QPoint(2, 1)
+                                                 << "Die Geraden sind identisch.";
+        QTest::newRow("negative decimals") << QPoint(-1, 1) << QPoint(0, 3) << QPoint(0, 1) << QPoint(1, 0)
+                                           << "S(-0.67¦ 1.67)";
+        QTest::newRow("negative whole") << QPoint(-1, 1) << QPoint(0, 3) << QPoint(0, 0) << QPoint(1, -1)
+                                        << "S(-1¦1)";
+        QTest::newRow("whole through thirds") << QPoint(-5, 0) << QPoint(4, 3) << QPoint(-5, 0) << QPoint(-2, 4)
+                                              << "S(-5¦0)";
+        QTest::newRow("halves and quarters") << QPoint(-4, 0) << QPoint(0, 2) << QPoint(-1, 0) << QPoint(1, 3)
+                                             << "S( 0.50¦ 2.25)";
+        QTest::newRow("identical, same points") << QPoint(0, 0) << QPoint(1, 1) << QPoint(0, 0) << QPoint(1, 1)
+                                                << "Die Geraden sind identisch.";
+    }
+    void intersection()
+    {
+        QFETCH(QPoint, p);
+        QFETCH(QPoint, q);
+        QFETCH(QPoint, p1);
+        QFETCH(QPoint, q1);
+        newTask(p, q, p1, q1);
+        QVERIFY(!gleichung->Label9->isVisible());
+        QTest::mouseClick(gleichung->Button5, Qt::LeftButton);
+        QVERIFY(!gleichung->Label9->isVisible());
+        QTest::mouseClick(gleichung->Button7, Qt::LeftButton);
+        QVERIFY(gleichung->Label9->isVisible());
+        QTEST(gleichung->Label9->text(), "s");
+    }
+
+    void coordinateTexts_data()
+    {
+        QTest::addColumn<qint64>("num");
+        QTest::addColumn<qint64>("den");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("whole") << qint64(-12) << qint64(4) << "-3";
+        QTest::newRow("negative denominator") << qint64(1) << qint64(-3) << "-0.33";
+        QTest::newRow("tie to even down") << qint64(1) << qint64(8) << " 0.12";
+        QTest::newRow("tie to even up") << qint64(3) << qint64(8) << " 0.38";
+        QTest::newRow("negative tie") << qint64(-1) << qint64(8) << "-0.12";
+        QTest::newRow("two-digit whole part") << qint64(49) << qint64(4) << "12.25";
+        QTest::newRow("rounds to whole") << qint64(2999) << qint64(1000) << " 3.00";
+        QTest::newRow("almost zero") << qint64(1) << qint64(20000) << "0";
+        QTest::newRow("just not zero") << qint64(1) << qint64(10000) << " 0.00";
+    }
+    void coordinateTexts()
+    {
+        QFETCH(qint64, num);
+        QFETCH(qint64, den);
+        QTEST(schnitt::koordinatenText(num, den), "text");
+    }
+
+    void drawsGridAndBothLines()
+    {
+        newTask({0, 0}, {1, 1}, {0, 1}, {1, 2}); // f: y = x, g: y = x + 1
+        // f runs from (20, 320) to (320, 20), g 30 pixels higher; between the grid lines.
+        QCOMPARE(testsupport::pixelAt(gleichung->Image1, 35, 305), tk::clBlue);
+        QCOMPARE(testsupport::pixelAt(gleichung->Image1, 35, 275), tk::clGreen);
+        QCOMPARE(testsupport::pixelAt(gleichung->Image1, 35, 295), tk::clWhite);
+        QCOMPARE(testsupport::pixelAt(gleichung->Image1, 50, 45), tk::clRed);
+        QCOMPARE(testsupport::pixelAt(gleichung->Image1, 170, 45), tk::clBlack); // y axis over the grid
+        QCOMPARE(testsupport::pixelAt(gleichung->Image1, 340, 100), tk::clWhite);
+        // The x axis's "1" stands at the fixed column 197.
+        QVERIFY(darkPixels({197, 176, 10, 14}) > 0);
+        QCOMPARE(darkPixels({184, 176, 12, 14}), 0);
+        QCOMPARE(gleichung->Image1->canvas().Pen, tk::clBlack);
+    }
+
+    void escKeepsTask()
+    {
+        newTask({-2, 1}, {2, 3}, {0, 2}, {3, 0});
+        typeInto(gleichung->Edit1, QStringLiteral("1/2"));
+        QTest::mouseClick(gleichung->Button5, Qt::LeftButton);
+        const QImage before = gleichung->Image1->image().copy();
+        QTest::mouseClick(gleichung->Button6, Qt::LeftButton);
+        QVERIFY(!gleichung->isVisible());
+        Main->item(QStringLiteral("SchnittpunktvonGeraden1"))->trigger();
+        QVERIFY(QTest::qWaitForWindowExposed(gleichung));
+        QCOMPARE(gleichung->Image1->image(), before);
+        QCOMPARE(gleichung->Edit1->text(), QStringLiteral("1/2"));
+        QCOMPARE(gleichung->Label2->text(), QStringLiteral("m ist richtig c ist falsch"));
+    }
+};
+
+QTEST_MAIN(TestGleichung)
+#include "tst_gleichung.moc"
