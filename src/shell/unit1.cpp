@@ -17,6 +17,9 @@
 #include <QCloseEvent>
 #include <QMenuBar>
 
+#include <optional>
+#include <utility>
+
 TMain *Main = nullptr;
 
 namespace {
@@ -140,119 +143,100 @@ void TMain::Nppanel()
 
 // ---------------------------------------------------------------- the parabola window's entries
 
-void TMain::NormalparabelClick()
+// What one menu entry sets in the parabola window; an empty field leaves that property unchanged.
+struct ParabelRow {
+    std::optional<bool> uebung;
+    std::optional<bool> timerRunning;
+    QString caption;
+    std::optional<bool> button1Visible;
+    std::optional<QString> button1Caption;
+    enum class Area { Nppanel, Panel2, LinePanel } area;
+    std::optional<bool> edit4Visible;
+    std::optional<std::pair<int, int>> edit1WidthLeft;
+    std::optional<bool> label2Visible;
+    std::optional<bool> vi5;
+};
+
+namespace {
+
+const QString pruefen = QStringLiteral("&Prüfen");
+const QString berechnung = QStringLiteral("&Berechnung");
+using Area = ParabelRow::Area;
+using WidthLeft = std::pair<int, int>;
+
+const ParabelRow normalparabel{false, true, QStringLiteral("Normalparabeln"), false, pruefen, Area::Nppanel,
+                               false, WidthLeft{15, 71}, false, true};
+const ParabelRow allgemeineParabel{false, true, QStringLiteral("Allgemeine Parabeln"), false, pruefen,
+                                   Area::Nppanel, false, WidthLeft{45, 51}, false, true};
+const ParabelRow potenzfunktionen{false, {}, QStringLiteral("Potenzfunktionen"), true, {}, Area::Nppanel,
+                                  {}, {}, {}, false};
+const ParabelRow demoNormalparabeln{true, false, QStringLiteral("Demo - Normalparabeln"), false, berechnung,
+                                    Area::Nppanel, {}, {}, false, true};
+const ParabelRow demoAllgemeineParabel{true, false, QStringLiteral("Demo - Allgemeine Parabeln"), false, berechnung,
+                                       Area::Nppanel, false, WidthLeft{45, 51}, false, true};
+const ParabelRow demoPotenzfunktionen{true, {}, QStringLiteral("Potenzfunktionen"), false, {}, Area::Panel2,
+                                      {}, {}, {}, false};
+const ParabelRow demoExponentialfunktionen{true, {}, QStringLiteral("Exponentialfunktionen"), false, {},
+                                           Area::Panel2, {}, {}, false, false};
+const ParabelRow geraden{{}, {}, QStringLiteral("Geraden"), {}, {}, Area::LinePanel,
+                         false, WidthLeft{39, 51}, true, {}};
+
+} // namespace
+
+void TMain::configureParabel(const ParabelRow &row)
 {
     rnd::Randomize();
-    unit2::Uebung = false;
-    Parabel->Timer1->start();
-    Parabel->setWindowTitle(QStringLiteral("Normalparabeln"));
-    Parabel->Button1->setVisible(false);
-    Parabel->Button1->setText(QStringLiteral("&Prüfen"));
-    Nppanel();
-    Parabel->Edit4->setVisible(false);
-    Parabel->Edit1->setGeometry(71, Parabel->Edit1->y(), 15, Parabel->Edit1->height());
-    Parabel->Label2->setVisible(false);
-    Parabel->Vi5 = true;
+    if (row.uebung)
+        unit2::Uebung = *row.uebung;
+    if (row.timerRunning) {
+        if (*row.timerRunning)
+            Parabel->Timer1->start();
+        else
+            Parabel->Timer1->stop();
+    }
+    Parabel->setWindowTitle(row.caption);
+    if (row.button1Visible)
+        Parabel->Button1->setVisible(*row.button1Visible);
+    if (row.button1Caption)
+        Parabel->Button1->setText(*row.button1Caption);
+    switch (row.area) {
+    case Area::Nppanel:
+        Nppanel();
+        break;
+    case Area::Panel2:
+        Parabel->Panel2->setVisible(true);
+        Parabel->Panel3->setVisible(false);
+        break;
+    case Area::LinePanel:
+        Parabel->Panel3->setVisible(true);
+        Parabel->Panel2->setVisible(false);
+        Parabel->Button5->setVisible(true);
+        Parabel->Edit3->setVisible(false);
+        Parabel->Label4->setVisible(false);
+        Parabel->Label5->setVisible(false);
+        break;
+    }
+    if (row.edit4Visible)
+        Parabel->Edit4->setVisible(*row.edit4Visible);
+    if (row.edit1WidthLeft) {
+        const auto [width, left] = *row.edit1WidthLeft;
+        Parabel->Edit1->setGeometry(left, Parabel->Edit1->y(), width, Parabel->Edit1->height());
+    }
+    if (row.label2Visible)
+        Parabel->Label2->setVisible(*row.label2Visible);
+    if (row.vi5)
+        Parabel->Vi5 = *row.vi5;
     tk::showWindow(Parabel, true);
 }
 
-void TMain::AllgemeineParabelnClick()
-{
-    rnd::Randomize();
-    unit2::Uebung = false;
-    Parabel->Timer1->start();
-    Parabel->setWindowTitle(QStringLiteral("Allgemeine Parabeln"));
-    Parabel->Button1->setVisible(false);
-    Parabel->Button1->setText(QStringLiteral("&Prüfen"));
-    Nppanel();
-    Parabel->Edit4->setVisible(false);
-    Parabel->Edit1->setGeometry(51, Parabel->Edit1->y(), 45, Parabel->Edit1->height());
-    Parabel->Label2->setVisible(false);
-    Parabel->Vi5 = true;
-    tk::showWindow(Parabel, true);
-}
-
-void TMain::Potenzfunktionen1Click()
-{
-    rnd::Randomize();
-    unit2::Uebung = false;
-    Parabel->setWindowTitle(QStringLiteral("Potenzfunktionen"));
-    Parabel->Button1->setVisible(true);
-    Nppanel();
-    Parabel->Vi5 = false;
-    tk::showWindow(Parabel, true);
-}
-
-void TMain::Normalparabeln1Click()
-{
-    rnd::Randomize();
-    unit2::Uebung = true;
-    Parabel->Timer1->stop();
-    Parabel->setWindowTitle(QStringLiteral("Demo - Normalparabeln"));
-    Parabel->Button1->setVisible(false);
-    Parabel->Button1->setText(QStringLiteral("&Berechnung"));
-    Nppanel();
-    Parabel->Label2->setVisible(false);
-    Parabel->Vi5 = true;
-    tk::showWindow(Parabel, true);
-}
-
-void TMain::MenuItem6Click()
-{
-    rnd::Randomize();
-    unit2::Uebung = true;
-    Parabel->Timer1->stop();
-    Parabel->setWindowTitle(QStringLiteral("Demo - Allgemeine Parabeln"));
-    Parabel->Button1->setVisible(false);
-    Parabel->Button1->setText(QStringLiteral("&Berechnung"));
-    Nppanel();
-    Parabel->Edit4->setVisible(false);
-    Parabel->Edit1->setGeometry(51, Parabel->Edit1->y(), 45, Parabel->Edit1->height());
-    Parabel->Label2->setVisible(false);
-    Parabel->Vi5 = true;
-    tk::showWindow(Parabel, true);
-}
-
-void TMain::Potenzfunktionen3Click()
-{
-    rnd::Randomize();
-    unit2::Uebung = true;
-    Parabel->setWindowTitle(QStringLiteral("Potenzfunktionen"));
-    Parabel->Button1->setVisible(false);
-    Parabel->Panel2->setVisible(true);
-    Parabel->Panel3->setVisible(false);
-    Parabel->Vi5 = false;
-    tk::showWindow(Parabel, true);
-}
-
-void TMain::Exponentialfunktionen1Click()
-{
-    rnd::Randomize();
-    unit2::Uebung = true;
-    Parabel->setWindowTitle(QStringLiteral("Exponentialfunktionen"));
-    Parabel->Button1->setVisible(false);
-    Parabel->Panel2->setVisible(true);
-    Parabel->Panel3->setVisible(false);
-    Parabel->Label2->setVisible(false);
-    Parabel->Vi5 = false;
-    tk::showWindow(Parabel, true);
-}
-
-void TMain::Geraden1Click()
-{
-    rnd::Randomize();
-    Parabel->setWindowTitle(QStringLiteral("Geraden"));
-    Parabel->Panel3->setVisible(true);
-    Parabel->Panel2->setVisible(false);
-    Parabel->Button5->setVisible(true);
-    Parabel->Edit3->setVisible(false);
-    Parabel->Label4->setVisible(false);
-    Parabel->Label5->setVisible(false);
-    Parabel->Edit4->setVisible(false);
-    Parabel->Edit1->setGeometry(51, Parabel->Edit1->y(), 39, Parabel->Edit1->height());
-    Parabel->Label2->setVisible(true);
-    tk::showWindow(Parabel, true);
-}
+void TMain::NormalparabelClick() { configureParabel(normalparabel); }
+void TMain::AllgemeineParabelnClick() { configureParabel(allgemeineParabel); }
+void TMain::Potenzfunktionen1Click() { configureParabel(potenzfunktionen); }
+void TMain::Normalparabeln1Click() { configureParabel(demoNormalparabeln); }
+void TMain::MenuItem6Click() { configureParabel(demoAllgemeineParabel); }
+void TMain::Potenzfunktionen3Click() { configureParabel(demoPotenzfunktionen); }
+void TMain::Exponentialfunktionen1Click() { configureParabel(demoExponentialfunktionen); }
+void TMain::Geraden1Click() { configureParabel(geraden); }
 
 // ---------------------------------------------------------------- the other exercises
 

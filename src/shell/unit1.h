@@ -5,6 +5,8 @@
 #include <QMainWindow>
 #include <QMenu>
 
+struct ParabelRow;
+
 class TMain : public QMainWindow
 {
     Q_OBJECT
@@ -16,6 +18,12 @@ public:
 
     // Prepares the parabola window's answer area for parabola and power tasks.
     void Nppanel();
+
+private:
+    // Sets the parabola window's caption, flags and controls for one of its menu entries, then shows it.
+    void configureParabel(const ParabelRow &row);
+
+public:
 
 public slots:
     void Koordinatensystem1Click();
