@@ -1,6 +1,7 @@
 // The thin layer over Qt that every window uses.
 #include "shell/toolkit.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QCoreApplication>
@@ -13,10 +14,12 @@
 #include <QIcon>
 #include <QPainter>
 #include <QPixmap>
+#include <QSignalBlocker>
 #include <QStyle>
 
 #include <cmath>
 #include <cstdlib>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -141,7 +144,10 @@ void Canvas::FloodFill(int x, int y, const QColor &surface, const QRect &bounds)
         return;
     const QRgb target = surface.rgb();
     const QRgb fill = Brush.rgb();
-    auto at = [&img](int px, int py) -> QRgb & { return reinterpret_cast<QRgb *>(img.scanLine(py))[px]; };
+    // One detach, then plain pointer arithmetic: QImage::scanLine checks for sharing on every call.
+    uchar *const bits = img.bits();
+    const qsizetype stride = img.bytesPerLine();
+    auto at = [bits, stride](int px, int py) -> QRgb & { return reinterpret_cast<QRgb *>(bits + py * stride)[px]; };
     if (target == fill || at(x, y) != target)
         return;
 
@@ -210,6 +216,29 @@ void ImageControl::setStretch(bool stretch)
     update();
 }
 
+void ImageControl::setZoom(int factor)
+{
+    factor = std::max(1, factor);
+    if (factor == m_zoom)
+        return;
+    m_zoom = factor;
+    update();
+}
+
+QPoint ImageControl::toBitmap(const QPoint &pos) const
+{
+    // Floor division, so that every screen pixel of an enlarged bitmap pixel maps back to that pixel.
+    const auto down = [this](int v) { return v >= 0 ? v / m_zoom : -((-v + m_zoom - 1) / m_zoom); };
+    return QPoint(down(pos.x()), down(pos.y()));
+}
+
+int ImageControl::fittingZoom(const QSize &drawing, const QSize &room)
+{
+    if (drawing.width() <= 0 || drawing.height() <= 0)
+        return 1;
+    return std::max(1, std::min(room.width() / drawing.width(), room.height() / drawing.height()));
+}
+
 void ImageControl::paintEvent(QPaintEvent *)
 {
     if (!m_hasPicture)
@@ -217,6 +246,9 @@ void ImageControl::paintEvent(QPaintEvent *)
     QPainter painter(this);
     if (m_stretch)
         painter.drawImage(rect(), m_image);
+    else if (m_zoom > 1)
+        // Without smooth transformation the painter repeats each pixel: nearest neighbour.
+        painter.drawImage(QRect(0, 0, m_image.width() * m_zoom, m_image.height() * m_zoom), m_image);
     else
         painter.drawImage(0, 0, m_image);
 }
@@ -327,6 +359,14 @@ void onExit(QWidget *edit, std::function<void()> handler)
 
 // ---------------------------------------------------------------- Fonts and controls
 
+namespace {
+AnnounceHook &announceHook()
+{
+    static AnnounceHook hook;
+    return hook;
+}
+} // namespace
+
 void initFonts()
 {
     const QStringList sans{QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")};
@@ -363,6 +403,22 @@ void Label::setText(const QString &text)
         const QFontMetrics metrics(font());
         resize(std::max(1, metrics.horizontalAdvance(text)), std::max(height(), metrics.height()));
     }
+    if (m_announce && !text.isEmpty()) {
+        // Screen readers learn of every verdict, a repeated one too: the label's name is its text, and its
+        // description repeats it.
+        setAccessibleDescription(text);
+        QAccessibleEvent nameChanged(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&nameChanged);
+        QAccessibleEvent descriptionChanged(this, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&descriptionChanged);
+        if (announceHook())
+            announceHook()(this, text);
+    }
+}
+
+void setAnnounceHook(AnnounceHook hook)
+{
+    announceHook() = std::move(hook);
 }
 
 QLineEdit *edit(QWidget *parent, const char *name, const QRect &geometry, const QFont &font)
@@ -371,6 +427,20 @@ QLineEdit *edit(QWidget *parent, const char *name, const QRect &geometry, const 
     e->setObjectName(QString::fromLatin1(name));
     e->setFont(font);
     e->setGeometry(geometry);
+    // Qt keeps every typed, pasted or deleted character for undo until the program sets the text again, so that
+    // pasting long texts again and again would fill the memory. Once a long text (far longer than any answer)
+    // comes or goes, the history is dropped; undo starts afresh from there.
+    auto previousLength = std::make_shared<qsizetype>(0);
+    QObject::connect(e, &QLineEdit::textEdited, e, [e, previousLength](const QString &text) {
+        constexpr qsizetype longText = 256;
+        if (text.size() > longText || *previousLength > longText) {
+            const int cursor = e->cursorPosition();
+            const QSignalBlocker quiet(e);
+            e->setText(text);
+            e->setCursorPosition(cursor);
+        }
+        *previousLength = text.size();
+    });
     return e;
 }
 

@@ -84,6 +84,14 @@ public:
     void resizeBitmap(const QSize &size);
     // Shows the bitmap stretched to the control instead of at its own size.
     void setStretch(bool stretch);
+    // Shows the bitmap enlarged by a whole-number factor, pixel for pixel (nearest neighbour, no blur);
+    // 1 shows it at its own size. Drawing still happens in bitmap pixels.
+    void setZoom(int factor);
+    int zoom() const { return m_zoom; }
+    // The bitmap pixel under a position of the control, at the present zoom.
+    QPoint toBitmap(const QPoint &pos) const;
+    // The largest whole-number zoom (at least 1) at which a drawing of size `drawing` fits into `room`.
+    static int fittingZoom(const QSize &drawing, const QSize &room);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -94,6 +102,7 @@ private:
     Canvas m_canvas;
     bool m_hasPicture = false;
     bool m_stretch = false;
+    int m_zoom = 1;
 };
 
 // Message boxes. MessageDlg returns mrYes (6), mrNo (7) or mrCancel (2).
@@ -126,6 +135,11 @@ void onExit(QWidget *edit, std::function<void()> handler);
 void initFonts();
 QFont font(const QString &family, int pixelSize, bool bold = false);
 
+// Every text of an announcing label is told to screen readers; tests watch the announcements through this hook
+// (an empty hook: none watches).
+using AnnounceHook = std::function<void(QWidget *label, const QString &text)>;
+void setAnnounceHook(AnnounceHook hook);
+
 // A label whose size follows its text when `autoSize` is on.
 class Label : public QLabel
 {
@@ -134,9 +148,13 @@ public:
     Label(QWidget *parent, const char *name, const QRect &geometry, const QString &text, const QFont &font,
           bool autoSize);
     void setText(const QString &text);
+    // A label whose every new text is announced to screen readers (message lines and verdicts).
+    void setAnnounce(bool announce) { m_announce = announce; }
+    bool announces() const { return m_announce; }
 
 private:
     bool m_autoSize;
+    bool m_announce = false;
 };
 
 QLineEdit *edit(QWidget *parent, const char *name, const QRect &geometry, const QFont &font);

@@ -33,6 +33,7 @@ private slots:
     void messageDlgHookAnswers();
     void autoSizeLabelFollowsText();
     void standardButtonsSpeakGerman();
+    void longPastesKeepNoUndoHistory();
 
 private:
     QWidget *m_host = nullptr;
@@ -270,6 +271,34 @@ void TestToolkit::standardButtonsSpeakGerman()
     QWidget host;
     QCOMPARE(tk::cancelButton(&host, "CancelBtn", {0, 0, 77, 27}, host.font())->text(), QStringLiteral("Abbrechen"));
     QCOMPARE(tk::helpButton(&host, "HelpBtn", {0, 0, 77, 27}, host.font())->text(), QStringLiteral("Hilfe"));
+}
+
+// Found by the randomised pupil: every paste of a long text (and its removal by the next one) stayed in the edit
+// box's undo history, so that memory grew without end. Short typing keeps its undo.
+void TestToolkit::longPastesKeepNoUndoHistory()
+{
+    QWidget window;
+    QLineEdit *box = tk::edit(&window, "Edit1", {0, 0, 100, 24}, window.font());
+    QSignalSpy changed(box, &QLineEdit::textChanged);
+    window.show();
+    QTest::keyClicks(box, QStringLiteral("12"));
+    QVERIFY(box->isUndoAvailable());
+
+    const QString paste(10000, u'9');
+    box->selectAll();
+    box->insert(paste);
+    QCOMPARE(box->text(), paste);
+    QCOMPARE(box->cursorPosition(), paste.size());
+    QVERIFY(!box->isUndoAvailable());
+
+    box->selectAll();
+    QTest::keyClicks(box, QStringLiteral("5"));
+    QCOMPARE(box->text(), QStringLiteral("5"));
+    QVERIFY(!box->isUndoAvailable()); // the removed long text left no history either
+    QTest::keyClicks(box, QStringLiteral("7"));
+    QCOMPARE(box->text(), QStringLiteral("57"));
+    QVERIFY(box->isUndoAvailable());
+    QCOMPARE(changed.count(), 5); // one change per edit, none from dropping the history
 }
 
 QTEST_MAIN(TestToolkit)
