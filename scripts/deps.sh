@@ -2,7 +2,8 @@
 # Installs the Debian packages that building, running and testing Murvantel need, when any is missing.
 set -euo pipefail
 
-packages=(cmake ninja-build g++ qt6-base-dev qt6-translations-l10n qt6-qpa-plugins fonts-liberation2 libbenchmark-dev "$@")
+packages=(cmake ninja-build g++ qt6-base-dev qt6-translations-l10n qt6-qpa-plugins fonts-liberation2 libbenchmark-dev
+          desktop-file-utils appstream "$@")
 
 missing=()
 for p in "${packages[@]}"; do

@@ -3,11 +3,23 @@
 
 #include "shell/numbers.h"
 
+#include <cmath>
+
 namespace parabel {
 
 bool istAllgemein(const QString &caption)
 {
     return caption == kAllgemein || caption == kDemoAllgemein;
+}
+
+bool istExponential(const QString &caption)
+{
+    return caption == kExponential;
+}
+
+QString basisText(std::int32_t basis, bool kehrwert)
+{
+    return (kehrwert ? QStringLiteral("1/") : QString()) + num::decimalText(basis);
 }
 
 QString Bruch(const QString &text)
@@ -60,6 +72,10 @@ void Ergberechnung(double W1, QString &T1, QString &T2, const Aufgabe &a)
 Erwartet erwarteteTexte(const Aufgabe &a, bool allgemein)
 {
     Erwartet s;
+    if (a.T == 4) {
+        s.S1 = basisText(a.Basis, a.Kehrwert);
+        return s;
+    }
     const std::int32_t d = a.d();
     const std::int32_t e = a.e();
     s.S1 = a.R == 1 ? QStringLiteral("-") : QString();
@@ -69,7 +85,7 @@ Erwartet erwarteteTexte(const Aufgabe &a, bool allgemein)
     } else {
         s.S2 = num::decimalText(-d);
         s.S3 = num::decimalText(e);
-        s.S4 = num::decimalText(a.Ex);
+        s.S4 = a.T == 3 ? QStringLiteral("½") : num::decimalText(a.Ex);
     }
     if (allgemein) {
         s.S1 = a.F > 1 ? num::realText(a.F) : QStringLiteral("1/") + num::realText(1 / a.F);
@@ -92,19 +108,32 @@ void plotGraph(tk::Canvas &canvas, const Aufgabe &a, bool allgemein, std::int32_
     for (int I = 20; I <= 320; ++I) {
         const double X = (I - 170) / 30.0;
         double Y;
-        if (a.Vi5) {
+        bool definiert = true;
+        if (a.T == 4) {
+            // q^x on the axes through (170, 320): 5 units below the centre row. The power of the integer base
+            // (with the exponent's sign turned for 1/q) is exact wherever the exact value is a double.
+            Y = std::pow(static_cast<double>(a.Basis), a.Kehrwert ? -X : X) - 5;
+        } else if (a.T == 3) {
+            definiert = X >= 0;
+            Y = definiert ? std::sqrt(X) : 0;
+        } else if (a.Vi5) {
             Y = X * X;
         } else {
+            const std::int32_t n = a.T == 2 ? -a.Ex : a.Ex;
             Y = 1;
-            for (std::int32_t k = 0; k < a.Ex; ++k)
+            for (std::int32_t k = 0; k < n; ++k)
                 Y = Y * X;
+            if (a.T == 2) {
+                definiert = Y != 0;
+                Y = definiert ? 1 / Y : 0;
+            }
         }
         if (a.R == 1)
             Y = -Y;
         if (allgemein)
             Y = Y * a.F;
-        const int Z = static_cast<int>(170 - 30 * Y);
-        if (-5 < Y && Y < 5) {
+        if (definiert && -5 < Y && Y < 5) {
+            const int Z = static_cast<int>(170 - 30 * Y);
             if (D != 0)
                 canvas.Line(I - 1, Zalt, I, Z);
             ++D;

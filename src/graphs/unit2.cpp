@@ -5,6 +5,7 @@
 #include "graphs/raster.h"
 #include "shell/random.h"
 #include "shell/unit4.h"
+#include "shell/zugang.h"
 
 #include <QCloseEvent>
 
@@ -16,6 +17,9 @@ std::int32_t Vx = 0;
 std::int32_t Vy = 0;
 std::int32_t Ex = 0;
 double F = 0.0;
+bool Expo = false;
+std::int32_t Basis = 0;
+bool Kehrwert = false;
 } // namespace unit2
 
 TParabel *Parabel = nullptr;
@@ -86,13 +90,93 @@ TParabel::TParabel(QWidget *parent)
     connect(Button5, &QPushButton::clicked, this, &TParabel::Button5Click);
     connect(Edit4, &QLineEdit::textChanged, this, &TParabel::Edit4Change);
 
+    // The check button's accessible name follows the caption it has whenever it is shown.
+    Button1->installEventFilter(this);
+
+    m_fertig = true;
     FormCreate();
+}
+
+bool TParabel::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == Button1 && event->type() == QEvent::Show && m_fertig)
+        zeilenNamen();
+    return QWidget::eventFilter(watched, event);
 }
 
 void TParabel::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     Panel1->setGeometry(0, height() - 109, width(), 109);
+    // A window larger than designed shows the drawing at the largest whole zoom that fits above the answer row.
+    const QSize bild = Image1->image().size();
+    const int zoom = tk::ImageControl::fittingZoom(bild, QSize(width() - 2 * Image1->x(), height() - 109));
+    Image1->setZoom(zoom);
+    Image1->resize(bild * zoom);
+}
+
+void TParabel::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowTitleChange && m_fertig) {
+        // A new caption is a new kind of task: the exponential row gives way to the row the others expect.
+        if (!parabel::istExponential(windowTitle()))
+            Zeilezurueck();
+        zeilenNamen();
+    }
+}
+
+void TParabel::zeilenNamen()
+{
+    using zugang::Zeile;
+    const QString caption = windowTitle();
+    if (m_zeile.aktiv)
+        zugang::parabelZeile(this, Zeile::Exponential);
+    else if (caption == parabel::kGeraden)
+        zugang::parabelZeile(this, Zeile::Gerade);
+    else if (caption == parabel::kPotenz || caption == parabel::kExponential)
+        zugang::parabelZeile(this, Zeile::Potenz);
+    else
+        zugang::parabelZeile(this, Zeile::Quadratisch);
+}
+
+void TParabel::Exponentialzeile()
+{
+    if (!m_zeile.aktiv) {
+        m_zeile.aktiv = true;
+        m_zeile.edit1 = Edit1->geometry();
+        m_zeile.label3 = Label3->geometry();
+        m_zeile.label3Text = Label3->text();
+        m_zeile.edit2 = Edit2->isHidden();
+        m_zeile.edit3 = Edit3->isHidden();
+        m_zeile.edit4 = Edit4->isHidden();
+        m_zeile.label4 = Label4->isHidden();
+        m_zeile.label5 = Label5->isHidden();
+    }
+    // f(x) = [q] with a raised x after the box.
+    Edit1->setGeometry(56, Edit1->y(), 45, Edit1->height());
+    Label3->setText(QStringLiteral("x"));
+    Label3->move(Edit1->x() + Edit1->width() + 2, 8);
+    for (QWidget *w : {static_cast<QWidget *>(Edit2), static_cast<QWidget *>(Edit3), static_cast<QWidget *>(Edit4),
+                       static_cast<QWidget *>(Label4), static_cast<QWidget *>(Label5)})
+        w->setVisible(false);
+    zeilenNamen();
+}
+
+void TParabel::Zeilezurueck()
+{
+    if (!m_zeile.aktiv)
+        return;
+    m_zeile.aktiv = false;
+    Edit1->setGeometry(m_zeile.edit1);
+    Label3->setText(m_zeile.label3Text);
+    Label3->setGeometry(m_zeile.label3);
+    Edit2->setHidden(m_zeile.edit2);
+    Edit3->setHidden(m_zeile.edit3);
+    Edit4->setHidden(m_zeile.edit4);
+    Label4->setHidden(m_zeile.label4);
+    Label5->setHidden(m_zeile.label5);
+    zeilenNamen();
 }
 
 void TParabel::Bildaufbau()
@@ -150,12 +234,19 @@ parabel::Aufgabe TParabel::aufgabe() const
     a.Ex = unit2::Ex;
     a.F = unit2::F;
     a.Vi5 = Vi5;
+    a.T = unit2::T;
+    a.Basis = unit2::Basis;
+    a.Kehrwert = unit2::Kehrwert;
     return a;
 }
 
 void TParabel::button3Click()
 {
     using namespace unit2;
+    const QString caption = windowTitle();
+    Expo = parabel::istExponential(caption);
+    if (!Expo)
+        Zeilezurueck();
     Button1->setVisible(true);
     Label2->setText(QString());
     Edit1->setText(QString());
@@ -175,11 +266,29 @@ void TParabel::button3Click()
         Edit4->setVisible(false);
     }
 
+    if (Expo) {
+        // An exponential function q^x on axes through (170, 320), never mirrored.
+        T = 4;
+        R = 0;
+        Vx = 5;
+        Vy = (parabel::kExpoNy - 20) / 30;
+        Basis = rnd::RandomRange(2, 9);
+        Kehrwert = rnd::RandomRange(0, 1) == 1;
+        Potenzaufgabe = false;
+        Koordinatensystem(parabel::kExpoNx, parabel::kExpoNy);
+        parabel::plotGraph(Image1->canvas(), aufgabe(), false, D);
+        Exponentialzeile();
+        if (Uebung)
+            Edit1->setText(parabel::erwarteteTexte(aufgabe(), false).S1);
+        return;
+    }
+
+    // The power-function exercise draws its task type first: 1 x^n, 2 the reciprocal 1/x^n, 3 the root √x.
+    T = caption == parabel::kPotenz && !Uebung ? rnd::RandomRange(1, 3) : 1;
     R = rnd::RandomRange(0, 1);
-    T = 1;
     Vx = rnd::RandomRange(0, 8);
     Vy = rnd::RandomRange(0, 8);
-    const bool allgemein = parabel::istAllgemein(windowTitle());
+    const bool allgemein = parabel::istAllgemein(caption);
     if (allgemein) {
         std::int32_t f;
         do
@@ -188,8 +297,14 @@ void TParabel::button3Click()
         F = f < 0 ? -1.0 / f : f;
     }
     Koordinatensystem(30 * Vx + 20, 30 * Vy + 20);
-    Ex = rnd::RandomRange(2, 4);
+    if (T == 2)
+        Ex = -rnd::RandomRange(1, 2);
+    else if (T == 3)
+        Ex = 0; // the root has the exponent ½
+    else
+        Ex = rnd::RandomRange(2, 4);
     Potenzaufgabe = !Vi5;
+    zeilenNamen();
 
     parabel::plotGraph(Image1->canvas(), aufgabe(), allgemein, D);
 

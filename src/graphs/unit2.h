@@ -17,6 +17,9 @@ extern std::int32_t T;       // task type, 0 before the first task
 extern std::int32_t Vx, Vy;  // grid positions of the drawn axes, 0 to 8
 extern std::int32_t Ex;      // exponent of a power task, 2 to 4
 extern double F;             // stretch factor of a general parabola
+extern bool Expo;            // the current task is an exponential function (type 4)
+extern std::int32_t Basis;   // base q of an exponential task, 2 to 9
+extern bool Kehrwert;        // the exponential task's base is 1/q
 } // namespace unit2
 
 class TParabel : public QWidget
@@ -48,6 +51,11 @@ public:
     void Geradezeichnen(QPoint &p, QPoint &q);
     // The current task's values as the plain computations take them.
     parabel::Aufgabe aufgabe() const;
+    // The answer row of an exponential task reads f(x) = [Edit1]^x; the row the tasks before it left is
+    // kept and comes back for any other task and whenever the caption changes.
+    void Exponentialzeile();
+    void Zeilezurueck();
+    bool exponentialzeile() const { return m_zeile.aktiv; }
 
 public slots:
     void FormCreate();
@@ -62,6 +70,20 @@ public slots:
 protected:
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    // Names the answer boxes for screen readers after the form the row shows.
+    void zeilenNamen();
+
+    bool m_fertig = false;  // all controls exist
+    struct GemerkteZeile {
+        bool aktiv = false;
+        QRect edit1, label3;
+        QString label3Text;
+        bool edit2, edit3, edit4, label4, label5; // hidden
+    } m_zeile;
 };
 
 extern TParabel *Parabel;

@@ -82,8 +82,14 @@ Tgleichung::Tgleichung(QWidget *parent)
 void Tgleichung::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    if (Panel1)
+    if (Panel1) {
         Panel1->setGeometry(0, height() - 108, width(), 108);
+        // A window larger than designed shows the drawing at the largest whole zoom that fits above the panel.
+        const QSize bild = Image1->image().size();
+        const int zoom = tk::ImageControl::fittingZoom(bild, QSize(width() - 2 * Image1->x(), height() - 108));
+        Image1->setZoom(zoom);
+        Image1->resize(bild * zoom);
+    }
 }
 
 void Tgleichung::FormCreate()

@@ -11,6 +11,9 @@
 
 TFunktion *Funktion = nullptr;
 
+// The drawing area of the window at its designed size (760 × 509 less the panel): the unit of its zoom.
+static const QSize Entwurfsflaeche(760, 509 - 93);
+
 namespace unitko {
 
 std::int32_t Zaehler = 0;
@@ -101,10 +104,15 @@ void TFunktion::resizeEvent(QResizeEvent *event)
     const QSize area(width(), std::max(1, height() - 93));
     Panel1->setGeometry(0, area.height(), width(), 93);
     Bild->resize(area);
+    // A window larger than designed shows the drawing at the largest whole zoom that fits; the picture
+    // then covers the area in drawing pixels.
+    const int zoom = tk::ImageControl::fittingZoom(Entwurfsflaeche, area);
+    Bild->setZoom(zoom);
+    const QSize needed((area.width() + zoom - 1) / zoom, (area.height() + zoom - 1) / zoom);
     // The picture grows with the window and never shrinks, so that marks survive minimising and restoring.
     QImage &img = Bild->image();
-    if (area.width() > img.width() || area.height() > img.height()) {
-        QImage grown(area.expandedTo(img.size()), QImage::Format_RGB32);
+    if (needed.width() > img.width() || needed.height() > img.height()) {
+        QImage grown(needed.expandedTo(img.size()), QImage::Format_RGB32);
         grown.fill(tk::clWhite);
         for (int y = 0; y < img.height(); ++y)
             std::copy_n(reinterpret_cast<const QRgb *>(img.constScanLine(y)), img.width(),
@@ -190,7 +198,8 @@ void TFunktion::button2Click()
 
 void TFunktion::mousePressEvent(QMouseEvent *event)
 {
-    const QPoint pos = event->position().toPoint();
+    // The click in the drawing's own pixels, whatever the zoom.
+    const QPoint pos = Bild->toBitmap(Bild->mapFrom(this, event->position().toPoint()));
     FormMouseDown(event->button(), event->modifiers(), pos.x(), pos.y());
     event->accept();
 }

@@ -9,9 +9,11 @@
 #include "graphs/unitgl.h"
 #include "graphs/unitko.h"
 #include "graphs/unitungl.h"
+#include "shell/hilfe.h"
 #include "shell/toolkit.h"
 #include "shell/unit1.h"
 #include "shell/unit4.h"
+#include "shell/zugang.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -55,6 +57,9 @@ void createWindows()
     gleichung = new Tgleichung;
     BtnBottomDlg1 = new TBtnBottomDlg1;
     TrigForm = new TTrigForm;
+    zugang::benennen();
+    hilfe::verbinden({Main, Parabel, qgleichung, BtnBottomDlg, Funktion, BtnBottomDlg2, BtnBottomDlg3, gleichung,
+                      BtnBottomDlg1, TrigForm});
 }
 
 } // namespace startup

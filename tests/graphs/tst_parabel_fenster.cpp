@@ -441,15 +441,14 @@ void TestParabelFenster::demonstrations()
     QVERIFY(Parabel->Label2->isVisible());
     QVERIFY(!Parabel->Button1->isVisible());
 
+    // The exponential demonstration fills in the base of q^x (base 2 + 1 = 3, its reciprocal).
     trigger("Exponentialfunktionen1");
     {
-        testsupport::ScriptedDraws draws({0, 0, 8, 2});
+        testsupport::ScriptedDraws draws({1, 1});
         click(Parabel->button3);
+        QCOMPARE(rnd::scriptRemaining(), 0u);
     }
-    QCOMPARE(Parabel->Edit1->text(), QString());
-    QCOMPARE(Parabel->Edit2->text(), QStringLiteral("-5"));
-    QCOMPARE(Parabel->Edit4->text(), QStringLiteral("4"));
-    QCOMPARE(Parabel->Edit3->text(), QStringLiteral("3"));
+    QCOMPARE(Parabel->Edit1->text(), QStringLiteral("1/3"));
     click(Parabel->Button1);
     QVERIFY(Parabel->Label2->text().isEmpty());
 
@@ -485,7 +484,8 @@ void TestParabelFenster::potenzfunktionen()
     };
     for (const Case &c : cases) {
         {
-            testsupport::ScriptedDraws draws({1, 7, 2, 1});
+            // Type 1 (x^n), then R, Vx, Vy, Ex.
+            testsupport::ScriptedDraws draws({0, 1, 7, 2, 1});
             click(Parabel->button3);
         }
         QVERIFY(Parabel->Edit4->isVisible());
