@@ -1,6 +1,7 @@
 // Number texts and number reading shared by every exercise.
 #include "shell/numbers.h"
 
+#include <algorithm>
 #include <cfenv>
 #include <cmath>
 #include <cstdio>
@@ -63,7 +64,13 @@ QString realText(double value)
 
 QString fixedText(double value, int decimals, int width)
 {
-    return QString::asprintf("%*.*f", width, decimals, value);
+    // The C library rounds a value that lies exactly halfway to the even neighbour, as the program rounds
+    // everywhere else (Qt's own formatting would round it away from zero).
+    const int length = std::snprintf(nullptr, 0, "%*.*f", width, decimals, value);
+    std::string text(static_cast<std::size_t>(std::max(length, 0)) + 1, '\0');
+    std::snprintf(text.data(), text.size(), "%*.*f", width, decimals, value);
+    text.pop_back();
+    return QString::fromStdString(text);
 }
 
 std::optional<std::int32_t> readInteger(const QString &text)

@@ -23,10 +23,27 @@ std::deque<std::int32_t> &script()
     return draws;
 }
 
+std::optional<std::uint64_t> &fixedSeed()
+{
+    static std::optional<std::uint64_t> seed;
+    return seed;
+}
+
 } // namespace
+
+void setFixedSeed(std::optional<std::uint64_t> seed)
+{
+    fixedSeed() = seed;
+    if (seed)
+        engine().seed(*seed);
+}
 
 void Randomize()
 {
+    if (fixedSeed()) {
+        engine().seed(++*fixedSeed());
+        return;
+    }
     const auto now = std::chrono::system_clock::now().time_since_epoch().count()
                    ^ std::chrono::steady_clock::now().time_since_epoch().count();
     engine().seed(static_cast<std::uint64_t>(now));

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace rnd {
@@ -14,6 +15,10 @@ std::int32_t Random(std::int32_t n);
 
 // A random integer from a to b inclusive: a + Random(b - a + 1).
 std::int32_t RandomRange(std::int32_t a, std::int32_t b);
+
+// Reproducible runs for tests: while a fixed seed is set, the generator starts from it at once and every
+// reseed takes the next value (seed + 1, seed + 2, …) instead of the clock. std::nullopt returns to the clock.
+void setFixedSeed(std::optional<std::uint64_t> seed);
 
 // Scripted draws for tests: while a script is set, every draw returns its next value instead of a random one
 // (reseeding leaves the script alone). A scripted value outside [0, n) is a fault of the test and aborts.

@@ -17,6 +17,7 @@ private slots:
     void decimalText();
     void fixedText_data();
     void fixedText();
+    void fixedTextRoundsHalvesToEven();
     void readInteger_data();
     void readInteger();
     void roundHalfEven_data();
@@ -90,6 +91,15 @@ void TestNumbers::fixedText()
     QFETCH(int, width);
     QFETCH(QString, text);
     QCOMPARE(num::fixedText(value, decimals, width), text);
+}
+
+// Found by fuzzing: an exact half was rounded away from zero («3» for 2.5 with no decimals).
+void TestNumbers::fixedTextRoundsHalvesToEven()
+{
+    QCOMPARE(num::fixedText(2.5, 0, 0), QStringLiteral("2"));
+    QCOMPARE(num::fixedText(3.5, 0, 3), QStringLiteral("  4"));
+    QCOMPARE(num::fixedText(-0.125, 2, 5), QStringLiteral("-0.12"));
+    QCOMPARE(num::fixedText(0.375, 2, 5), QStringLiteral(" 0.38"));
 }
 
 void TestNumbers::readInteger_data()

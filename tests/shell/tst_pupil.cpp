@@ -1,0 +1,788 @@
+// The randomised pupil: a long random sequence of what a pupil can do in every window, with the program's rules
+// checked after every step (only its own texts in message lines, the score counted once per parabola check and
+// cleared only by "Löschen", the time growing only while the stopwatch runs).
+//
+// MURVANTEL_PUPIL_SEED=<n> repeats a run (the seed is printed at the start and on failure);
+// MURVANTEL_PUPIL_STEPS=<n> sets the number of steps (a long soak: 50000 and more).
+#include "drills/unit3.h"
+#include "drills/unit5.h"
+#include "drills/unitlin.h"
+#include "drills/unitpro.h"
+#include "graphs/mber.h"
+#include "graphs/parabel_aufgabe.h"
+#include "graphs/unit2.h"
+#include "graphs/unitgl.h"
+#include "graphs/unitko.h"
+#include "graphs/unitungl.h"
+#include "shell/numbers.h"
+#include "shell/random.h"
+#include "shell/unit1.h"
+#include "shell/unit4.h"
+#include "testsupport.h"
+
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QTableWidget>
+#include <QTimer>
+#include <QtTest>
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <deque>
+#include <functional>
+#include <random>
+#include <thread>
+
+namespace {
+
+// ---------------------------------------------------------------- the program's own texts
+
+QRegularExpression form(const QString &pattern)
+{
+    return QRegularExpression(QRegularExpression::anchoredPattern(pattern));
+}
+QRegularExpression exact(const QString &text)
+{
+    return form(QRegularExpression::escape(text));
+}
+
+const QString richtig = QStringLiteral("Das Ergebnis ist richtig");
+const QString falsch = QStringLiteral("Das Ergebnis ist falsch");
+const QString keineAufgabe = QStringLiteral("Bitte zuerst mit „Neu“ eine Aufgabe stellen.");
+const QString hinweisMC = QStringLiteral("m und c sind als gekürzte ungemischte Brüche anzugeben.");
+// A fraction text of the parabola window: «3», «-5_1/2», «-2/3».
+const QString bruch = QStringLiteral("-?(\\d+_)?\\d+(/\\d+)?");
+// A number text: «7», «-5,5», «42,8571428571429».
+const QString zahl = QStringLiteral("-?\\d+(,\\d+)?");
+// A coordinate of the intersection point: a whole number or the two-decimal form, at least five characters.
+const QString koordinate = QStringLiteral("(-?\\d+| *-?\\d+\\.\\d\\d)");
+const QString mc = QStringLiteral("m ist (richtig|falsch) c ist (richtig|falsch)");
+
+// Every message line and value label the pupil can see, with the forms of text it may hold.
+// A new verdict is one more entry in the list of its line.
+struct MessageLine {
+    QString name;
+    std::function<QString()> text;
+    QList<QRegularExpression> forms;
+};
+
+QList<MessageLine> messageLines()
+{
+    using F = QList<QRegularExpression>;
+    QList<MessageLine> lines;
+    auto label = [](QLabel *l) { return [l] { return l->text(); }; };
+
+    lines << MessageLine{"Parabel.Label2", label(Parabel->Label2),
+                         F{exact(""), exact(hinweisMC), exact(keineAufgabe), exact(richtig), exact(falsch),
+                           form(QRegularExpression::escape(falsch) + ": y=-?(1/)?[234]x²\\+" + bruch + "x\\+" + bruch),
+                           form(mc)}};
+    lines << MessageLine{"Parabel.Label3", label(Parabel->Label3), F{exact("x +"), exact("x  +"), exact("(x +"), exact("x")}};
+    lines << MessageLine{"Parabel.Label4", label(Parabel->Label4), F{exact("x +"), exact(") +")}};
+
+    lines << MessageLine{"gleichung.Label2", label(gleichung->Label2), F{exact(hinweisMC), exact(keineAufgabe), form(mc)}};
+    lines << MessageLine{"gleichung.Label6", label(gleichung->Label6), F{exact(""), form(mc)}};
+    lines << MessageLine{"gleichung.Label9", label(gleichung->Label9),
+                         F{exact("S(         ¦         )"), form("S\\(" + koordinate + "¦" + koordinate + "\\)"),
+                           exact("Die Geraden sind parallel, es gibt keinen Schnittpunkt."),
+                           exact("Die Geraden sind identisch.")}};
+
+    lines << MessageLine{"qgleichung.Label9", label(qgleichung->Label9),
+                         F{exact(""), exact(richtig), exact(falsch), exact(keineAufgabe)}};
+    lines << MessageLine{"qgleichung.Label1", label(qgleichung->Label1),
+                         F{exact("x²          x           =  0"), form("x² [-+] \\d+x \\+ \\d+ = \\d+")}};
+    lines << MessageLine{"qgleichung.Label10", label(qgleichung->Label10), F{exact("")}};
+
+    lines << MessageLine{"Funktion.Label2", label(Funktion->Label2),
+                         F{exact(""), exact("Klicke den angegebenen Punkt mit der linken Maustaste an"), exact(richtig),
+                           form(QRegularExpression::escape(falsch)
+                                + ", angeklickt wurde: P \\( -?\\d+\\.\\d ¦ -?\\d+\\.\\d \\)")}};
+
+    const QString regel = QStringLiteral("Die Funktionsvorschrift ist (richtig|falsch)\\.");
+    const QString spalten = QStringLiteral(" Fehler in Spalte( 1;)?( 2;)?( 3;)?( 4;)?( 5;)?");
+    const F tabelle{exact(""), exact("Bitte alle Werte eingeben"), form(regel), form(regel + spalten),
+                    exact("Die ganze Aufgabe ist richtig")};
+    lines << MessageLine{"BtnBottomDlg3.Label1", label(BtnBottomDlg3->Label1),
+                         tabelle + F{form("(m|c) ist (richtig|falsch)\\.")}};
+    lines << MessageLine{"BtnBottomDlg2.Label1", label(BtnBottomDlg2->Label1),
+                         tabelle + F{form("Der Proportionalitätsfaktor ist (richtig|falsch)\\.")}};
+
+    const QString namen[5] = {"a", "b", "c", "α", "β"};
+    for (int i = 0; i < 5; ++i) {
+        const QString einheit = i < 3 ? QStringLiteral(" cm") : QStringLiteral(" °");
+        lines << MessageLine{"TrigForm." + TrigForm->nameLabels()[i]->objectName(), label(TrigForm->nameLabels()[i]),
+                             F{form(namen[i] + " = (" + zahl + einheit + ")?")}};
+        lines << MessageLine{"TrigForm." + TrigForm->resultLabels()[i]->objectName(),
+                             label(TrigForm->resultLabels()[i]), F{exact(""), form(zahl + einheit)}};
+    }
+
+    lines << MessageLine{"BtnBottomDlg.Label5", label(BtnBottomDlg->Label5), F{exact(""), form("\\d+")}};
+    lines << MessageLine{"BtnBottomDlg.Label8", label(BtnBottomDlg->Label8), F{exact(""), form("\\d+")}};
+    lines << MessageLine{"BtnBottomDlg.Label7", label(BtnBottomDlg->Label7), F{exact(""), form(zahl)}};
+    lines << MessageLine{"BtnBottomDlg.Label6", label(BtnBottomDlg->Label6), F{exact(""), form("\\d+ sec\\.")}};
+
+    for (int row = 0; row < 3; ++row)
+        lines << MessageLine{"BtnBottomDlg1.StringGrid1[" + QString::number(row) + ",1]",
+                             [row] {
+                                 const QTableWidgetItem *item = BtnBottomDlg1->StringGrid1->item(row, 1);
+                                 return item ? item->text() : QStringLiteral("<keine Zelle>");
+                             },
+                             F{exact(""), form("y\\(x\\)=-?\\d+(/\\d+)?\\*x[-+]\\d+(/\\d+)?")}};
+    return lines;
+}
+
+// Texts of the message boxes the program may show.
+const QList<QRegularExpression> messageBoxForms{exact("Ist die Zuordnung eine Funktion?"),
+                                                exact("Die Antwort ist richtig"), exact("Die Antwort ist falsch")};
+
+// The index of the first form the text has, -1 for none.
+int formOf(const QString &text, const QList<QRegularExpression> &forms)
+{
+    for (int i = 0; i < forms.size(); ++i)
+        if (forms[i].match(text).hasMatch())
+            return i;
+    return -1;
+}
+
+bool matchesAny(const QString &text, const QList<QRegularExpression> &forms)
+{
+    return formOf(text, forms) >= 0;
+}
+
+QString shorten(const QString &text)
+{
+    return text.size() <= 80 ? text : text.left(80) + QStringLiteral("… (%1 Zeichen)").arg(text.size());
+}
+
+// ---------------------------------------------------------------- the pupil's hands
+
+class Pupil
+{
+public:
+    explicit Pupil(std::uint64_t seed)
+        : m_rng(seed)
+    {
+    }
+
+    int pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(m_rng); }
+    bool chance(double p) { return std::bernoulli_distribution(p)(m_rng); }
+    template <typename T>
+    T one(const QList<T> &list) { return list.at(pick(int(list.size()))); }
+
+    Qt::MouseButton mouseButton()
+    {
+        static const Qt::MouseButton buttons[] = {Qt::LeftButton, Qt::LeftButton, Qt::LeftButton, Qt::RightButton,
+                                                  Qt::MiddleButton, Qt::BackButton, Qt::ForwardButton};
+        return buttons[pick(int(std::size(buttons)))];
+    }
+
+    // A text of any kind a pupil might type or paste.
+    QString text()
+    {
+        static const QStringList fixed{
+            "", " ", "0", "-0", "+3", "007", " 5", "5 ", "\t-12", "1/2", "2/4", "-2/3", "1_1/2", "-5_1/2", "0,5",
+            "0.5", "½", "²", "¦", "α", "β°", "ä ö ü ß", "$ff", "$", "x", "0x", "0X1F", "x7fffffff", "%101", "%2",
+            "&17", "&8", "-$80000000", "2147483647", "2147483648", "-2147483648", "-2147483649",
+            "99999999999999999999", "1e5", "NaN", "inf", "-", "+", "--1", "3-", "😀", "👍🏽", "שלום", "e\u0301",
+            "a\u200db", "\u202e12", QString(QChar(0xD800)), QString(QChar(0xDC00)) + "1", QStringLiteral("\x01\x02"),
+            "\n", "\r\n5", QString(QChar(0)) + "1", "\x7f", "\x1b", "S(1¦2)", "Das Ergebnis ist richtig",
+            "<b>fett</b>", "%1 %2", "y(x)=1*x+1"};
+        switch (pick(8)) {
+        case 0:
+            return fixed.at(pick(int(fixed.size())));
+        case 1:
+            return QString::number(pick(61) - 30);
+        case 2: { // digits, from a few to ten thousand
+            static const int lengths[] = {3, 12, 40, 1000, 10000};
+            const int n = lengths[pick(5)];
+            QString s = chance(0.3) ? QStringLiteral("-") : QString();
+            for (int i = 0; i < n; ++i)
+                s += QChar(u'0' + pick(10));
+            return s;
+        }
+        case 3: { // printable ASCII
+            QString s;
+            const int n = 1 + pick(12);
+            for (int i = 0; i < n; ++i)
+                s += QChar(32 + pick(95));
+            return s;
+        }
+        case 4: { // any code points, surrogate halves and controls included
+            QString s;
+            const int n = 1 + pick(chance(0.1) ? 10000 : 20);
+            for (int i = 0; i < n; ++i) {
+                switch (pick(4)) {
+                case 0: s += QChar(pick(32)); break;
+                case 1: s += QChar(char16_t(pick(0x10000))); break;
+                case 2: s += QString::fromUcs4(std::u32string(1, char32_t(0x10000 + pick(0x100000))).data(), 1); break;
+                default: s += QChar(u' ' + pick(95)); break;
+                }
+            }
+            return s;
+        }
+        case 5: // a fraction
+            return QStringLiteral("%1%2/%3").arg(chance(0.4) ? "-" : "").arg(pick(20)).arg(pick(12));
+        case 6: { // a real with a comma or a point
+            const QString s = QString::number((pick(2001) - 1000) / 8.0);
+            return chance(0.5) ? QString(s).replace(u'.', u',') : s;
+        }
+        default: { // ten thousand of one character
+            static const QStringList chars{"9", "-", " ", "½", "😀", "x"};
+            const QString c = chars.at(pick(int(chars.size())));
+            return c.repeated(10000 / c.size());
+        }
+        }
+    }
+
+private:
+    std::mt19937_64 m_rng;
+};
+
+// Whether a text can be typed key by key (short, printable, no surrogates); other texts are pasted.
+bool typeable(const QString &text)
+{
+    if (text.size() > 24)
+        return false;
+    for (QChar c : text)
+        if (c.unicode() < 32 || c.unicode() == 0x7f || c.isSurrogate())
+            return false;
+    return true;
+}
+
+void typeText(QWidget *target, const QString &text)
+{
+    for (QChar c : text) {
+        if (c.unicode() < 128)
+            QTest::keyClick(target, char(c.unicode()));
+        else
+            QTest::sendKeyEvent(QTest::Click, target, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}
+
+// The widget under a point of a window, as a real click would find it.
+QWidget *under(QWidget *window, QPoint pos)
+{
+    QWidget *child = window->childAt(pos);
+    return child ? child : window;
+}
+
+void clickAt(QWidget *window, QPoint pos, Qt::MouseButton button, bool twice = false)
+{
+    QWidget *target = under(window, pos);
+    const QPoint local = target->mapFrom(window, pos);
+    if (twice)
+        QTest::mouseDClick(target, button, Qt::NoModifier, local);
+    else
+        QTest::mouseClick(target, button, Qt::NoModifier, local);
+}
+
+void clickWidget(QWidget *window, QWidget *w, Qt::MouseButton button = Qt::LeftButton)
+{
+    clickAt(window, w->mapTo(window, w->rect().center()), button);
+}
+
+bool shownIn(QWidget *window, QWidget *w)
+{
+    return window->isVisible() && w->isVisibleTo(window);
+}
+
+long residentKiB()
+{
+    QFile f(QStringLiteral("/proc/self/statm"));
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    const QList<QByteArray> fields = f.readAll().split(' ');
+    return fields.size() > 1 ? fields[1].toLong() * 4 : -1;
+}
+
+} // namespace
+
+class TestPupil : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void randomPupil();
+
+private:
+    struct Step {
+        QString what;
+        QWidget *window = nullptr;     // the window acted in (nullptr: the menu or the clock)
+        QString entry;                 // the menu entry chosen
+        bool tick = false;             // one second of the stopwatch
+    };
+
+    // Brings a window to the front and makes it the one that takes the keyboard, as a click on it would.
+    bool activate(QWidget *window);
+    Step act(Pupil &p);
+    Step actIn(Pupil &p, QWidget *window);
+    void answerCorrectly(Pupil &p, QWidget *window);
+    void enter(QWidget *window, QLineEdit *edit, const QString &text);
+    QString check(const Step &step);
+    QString report(const QString &fault) const;
+
+    QList<QWidget *> m_modal, m_modeless;
+    QList<QAction *> m_entries;
+    QList<MessageLine> m_lines;
+    testsupport::MessageBoxes *m_boxes = nullptr;
+    std::deque<int> m_pending;    // answers given to the message boxes, in the order they will be used
+    QStringList m_foreignBoxes;   // texts of real modal boxes that some control opened and the pupil closed
+    std::uint64_t m_seed = 0;
+    int m_stepNo = 0;
+    std::deque<QString> m_recent;
+    QSet<QString> m_seen;         // message line and form of every text seen, to report what the run reached
+
+    // State before the step.
+    std::int32_t m_punkte = 0, m_fehler = 0, m_zeit = 0;
+    bool m_timer = false, m_countable = false;
+    QString m_question;
+    bool m_funkt = false;
+};
+
+void TestPupil::initTestCase()
+{
+    testsupport::setUpProgram();
+    Main->show();
+    m_modal = {Funktion, BtnBottomDlg2, BtnBottomDlg3, BtnBottomDlg1, TrigForm};
+    m_modeless = {Parabel, gleichung, qgleichung, BtnBottomDlg};
+    for (QAction *a : Main->findChildren<QAction *>()) {
+        // "B&eenden" ends the program, as closing the main window does: not part of a lesson.
+        if (a->isSeparator() || a->menu() || a->objectName().isEmpty() || a->objectName() == QLatin1String("Beenden1"))
+            continue;
+        m_entries << a;
+    }
+    QVERIFY(m_entries.size() > 20);
+    m_lines = messageLines();
+    // The stopwatch is driven by the pupil's clock, one tick per simulated second, never by real time.
+    Parabel->Timer1->blockSignals(true);
+}
+
+bool TestPupil::activate(QWidget *window)
+{
+    if (QApplication::activeWindow() != window) {
+        window->raise();
+        window->activateWindow();
+        QApplication::setActiveWindow(window);
+        QCoreApplication::processEvents();
+        if (QApplication::activeWindow() != window)
+            (void)QTest::qWaitForWindowActive(window, 500);
+    }
+    return QApplication::activeWindow() == window;
+}
+
+void TestPupil::enter(QWidget *window, QLineEdit *edit, const QString &text)
+{
+    clickWidget(window, edit);
+    edit->selectAll();
+    if (text.isEmpty())
+        QTest::keyClick(edit, Qt::Key_Backspace);
+    else if (typeable(text))
+        typeText(edit, text);
+    else
+        edit->insert(text); // pasted
+}
+
+// Types the answers the window expects (or clicks the right pixel), so that right verdicts occur too.
+void TestPupil::answerCorrectly(Pupil &p, QWidget *window)
+{
+    auto some = [&p](const SlopeTexts &t) { return p.chance(0.5) ? t.reduced : t.unreduced; };
+    if (window == Parabel) {
+        if (shownIn(Parabel, Parabel->Panel3)) {
+            const SlopeTexts t = Mber(Parabel->P, Parabel->Q);
+            enter(window, Parabel->Edit1, some(t));
+            enter(window, Parabel->Edit2, t.intercept);
+        } else {
+            const parabel::Erwartet s =
+                parabel::erwarteteTexte(Parabel->aufgabe(), parabel::istAllgemein(Parabel->windowTitle()));
+            const QList<QPair<QLineEdit *, QString>> boxes{
+                {Parabel->Edit1, s.S1}, {Parabel->Edit2, s.S2}, {Parabel->Edit3, s.S3}, {Parabel->Edit4, s.S4}};
+            for (const auto &[edit, text] : boxes)
+                if (shownIn(Parabel, edit))
+                    enter(window, edit, text);
+        }
+    } else if (window == gleichung) {
+        const SlopeTexts f = Mber(gleichung->P, gleichung->Q), g = Mber(gleichung->P1, gleichung->Q1);
+        enter(window, gleichung->Edit1, some(f));
+        enter(window, gleichung->Edit2, f.intercept);
+        enter(window, gleichung->Edit3, some(g));
+        if (shownIn(gleichung, gleichung->Edit4))
+            enter(window, gleichung->Edit4, g.intercept);
+    } else if (window == qgleichung) {
+        enter(window, qgleichung->Edit1, unit3::E1text);
+        enter(window, qgleichung->Edit2, unit3::E2text);
+    } else if (window == BtnBottomDlg3 || window == BtnBottomDlg2) {
+        auto *dlg = static_cast<TWertetabelle *>(window);
+        const bool lin = window == BtnBottomDlg3;
+        const auto y = wertetabelle::expectedY(lin ? unitlin::N : unitpro::N, lin ? unitlin::Q : unitpro::Q,
+                                               lin ? unitlin::C : 0);
+        for (int i = 0; i < 5; ++i)
+            if (p.chance(0.9))
+                enter(window, dlg->yBoxes()[i], y[i]);
+        enter(window, dlg->Edit15, num::decimalText(lin ? unitlin::Q : unitpro::Q));
+        if (lin)
+            enter(window, BtnBottomDlg3->Edit16, num::decimalText(unitlin::C));
+    } else if (window == Funktion) {
+        const auto x = num::readInteger(Funktion->Edit1->text());
+        const auto y = num::readInteger(Funktion->Edit2->text());
+        if (x && y && *x >= -10 && *x <= 10 && *y >= -10 && *y <= 10)
+            clickAt(Funktion, QPoint(200 + 15 * *x, 170 - 15 * *y), p.mouseButton());
+    }
+}
+
+TestPupil::Step TestPupil::actIn(Pupil &p, QWidget *window)
+{
+    const bool active = activate(window);
+    Step step;
+    step.window = window;
+    const QString name = window->objectName();
+
+    QList<QPushButton *> buttons;
+    for (QPushButton *b : window->findChildren<QPushButton *>())
+        if (shownIn(window, b) && b->isEnabled())
+            buttons << b;
+    QList<QLineEdit *> edits;
+    for (QLineEdit *e : window->findChildren<QLineEdit *>())
+        if (shownIn(window, e))
+            edits << e;
+    QWidget *focus = QApplication::focusWidget();
+    if (!focus || focus->window() != window)
+        focus = window;
+
+    int choice = p.pick(20);
+    // Keys go to the active window only: without it the pupil uses the mouse.
+    if (!active && choice >= 14 && choice <= 16)
+        choice = 0;
+    switch (choice) {
+    case 0: case 1: case 2: case 3: case 4: case 5: // a button, mostly with the left mouse button
+        if (!buttons.isEmpty()) {
+            QPushButton *b = p.one(buttons);
+            const Qt::MouseButton mb = p.chance(0.85) ? Qt::LeftButton : p.mouseButton();
+            step.what = QStringLiteral("%1: Knopf %2 (%3)").arg(name, b->objectName()).arg(int(mb));
+            clickWidget(window, b, mb);
+            break;
+        }
+        [[fallthrough]];
+    case 6: case 7: case 8: case 9: // a text into an edit box
+        if (!edits.isEmpty()) {
+            QLineEdit *e = p.one(edits);
+            const QString t = p.text();
+            step.what = QStringLiteral("%1: tippt in %2: «%3»").arg(name, e->objectName(), shorten(t));
+            enter(window, e, t);
+            break;
+        }
+        [[fallthrough]];
+    case 10: case 11: // the expected answers
+        step.what = QStringLiteral("%1: richtige Antworten").arg(name);
+        answerCorrectly(p, window);
+        break;
+    case 12: case 13: { // a click anywhere in the window, with any button, drawings included
+        const QPoint pos(p.pick(window->width()), p.pick(window->height()));
+        const Qt::MouseButton mb = p.mouseButton();
+        const bool twice = p.chance(0.1);
+        step.what = QStringLiteral("%1: Klick (%2, %3) Taste %4%5").arg(name).arg(pos.x()).arg(pos.y()).arg(int(mb))
+                        .arg(twice ? " doppelt" : "");
+        clickAt(window, pos, mb, twice);
+        break;
+    }
+    case 14: { // focus moves by keyboard
+        const bool back = p.chance(0.3);
+        step.what = QStringLiteral("%1: %2 in %3").arg(name, back ? "Umschalt+Tab" : "Tab", focus->objectName());
+        QTest::keyClick(focus, Qt::Key_Tab, back ? Qt::ShiftModifier : Qt::NoModifier);
+        break;
+    }
+    case 15: { // a button's accelerator
+        QList<QPair<QChar, QPushButton *>> keys;
+        for (QPushButton *b : buttons) {
+            const qsizetype amp = b->text().indexOf(u'&');
+            if (amp >= 0 && amp + 1 < b->text().size())
+                keys.append({b->text().at(amp + 1).toUpper(), b});
+        }
+        if (keys.isEmpty())
+            keys.append({u'N', nullptr});
+        const auto [key, button] = p.one(keys);
+        step.what = QStringLiteral("%1: Alt+%2 in %3").arg(name, QString(key), focus->objectName());
+        if (button && p.chance(0.9)) {
+            // What the accelerator does, without its 100 ms of animation: the button takes the focus, then clicks.
+            if (button->focusPolicy() & Qt::TabFocus)
+                button->setFocus(Qt::ShortcutFocusReason);
+            button->click();
+        } else {
+            QTest::keyClick(focus, Qt::Key(key.unicode()), Qt::AltModifier);
+            QTest::qWait(150); // the animated click happens within this step
+        }
+        break;
+    }
+    case 16: { // other keys
+        static const Qt::Key keys[] = {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space, Qt::Key_Escape, Qt::Key_Delete,
+                                       Qt::Key_Backspace, Qt::Key_Home, Qt::Key_End};
+        const Qt::Key key = keys[p.pick(int(std::size(keys)))];
+        step.what = QStringLiteral("%1: Taste %2 in %3").arg(name).arg(int(key), 0, 16).arg(focus->objectName());
+        QTest::keyClick(focus, key);
+        break;
+    }
+    case 17: { // the window's size
+        const bool fixed = window->minimumSize() == window->maximumSize();
+        if (!fixed && p.chance(0.7)) {
+            const QSize size(200 + p.pick(1400), 150 + p.pick(900));
+            step.what = QStringLiteral("%1: Größe %2 × %3").arg(name).arg(size.width()).arg(size.height());
+            window->showNormal();
+            window->resize(size);
+        } else {
+            step.what = QStringLiteral("%1: maximiert").arg(name);
+            window->showMaximized();
+        }
+        break;
+    }
+    case 18: // closed through its border
+        step.what = QStringLiteral("%1: Fenster geschlossen").arg(name);
+        window->close();
+        break;
+    default: { // a wrong answer near the right one: typed with a blank, a sign or a leading zero
+        if (edits.isEmpty())
+            break;
+        QLineEdit *e = p.one(edits);
+        static const QStringList decorations{" %1", "%1 ", "+%1", "0%1", "%1,0", "-%1"};
+        const QString t = p.one(decorations).arg(e->text().isEmpty() ? QStringLiteral("1") : e->text().left(30));
+        step.what = QStringLiteral("%1: ändert %2 zu «%3»").arg(name, e->objectName(), shorten(t));
+        enter(window, e, t);
+        break;
+    }
+    }
+    return step;
+}
+
+TestPupil::Step TestPupil::act(Pupil &p)
+{
+    // A second passes on the stopwatch.
+    if (Parabel->Timer1->isActive() && p.chance(0.15)) {
+        Step s;
+        s.tick = true;
+        s.what = QStringLiteral("eine Sekunde vergeht");
+        Parabel->Timer1Timer();
+        return s;
+    }
+    // While a modal window is open, only it takes input.
+    for (QWidget *w : m_modal)
+        if (w->isVisible())
+            return actIn(p, w);
+
+    QList<QWidget *> open;
+    for (QWidget *w : m_modeless)
+        if (w->isVisible())
+            open << w;
+    // Any other window a control opened (the help, for one) is used like the others.
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w != Main && !qobject_cast<QMenu *>(w) && !m_modal.contains(w) && !open.contains(w)
+            && !w->objectName().isEmpty())
+            open << w;
+    if (open.isEmpty() || p.chance(0.12)) {
+        QAction *a = p.one(m_entries);
+        Step s;
+        s.entry = a->objectName();
+        s.what = QStringLiteral("Menü: %1").arg(s.entry);
+        activate(Main);
+        a->trigger();
+        return s;
+    }
+    return actIn(p, p.one(open));
+}
+
+QString TestPupil::check(const Step &step)
+{
+    // Message lines hold only the program's own texts.
+    for (const MessageLine &line : std::as_const(m_lines)) {
+        const QString t = line.text();
+        const int f = formOf(t, line.forms);
+        if (f < 0)
+            return QStringLiteral("%1 zeigt einen fremden Text: «%2»").arg(line.name, shorten(t));
+        m_seen.insert(line.name + QLatin1Char('#') + QString::number(f));
+    }
+
+    // Message boxes: the program's own texts, and the question's answer judged by the points given.
+    const QStringList boxes = m_boxes->texts;
+    for (const QString &t : boxes + m_foreignBoxes)
+        if (!matchesAny(t, messageBoxForms))
+            return QStringLiteral("Meldung mit fremdem Text: «%1»").arg(shorten(t));
+    for (int i = 0; i < boxes.size(); ++i) {
+        const int answer = m_pending.front();
+        m_pending.pop_front();
+        if (boxes[i] == QLatin1String("Ist die Zuordnung eine Funktion?")) {
+            if (i + 1 >= boxes.size())
+                return QStringLiteral("Die Frage nach der Funktion blieb ohne Urteil");
+            const bool right = (answer == tk::mrYes && m_funkt) || (answer == tk::mrNo && !m_funkt);
+            const QString expected = right ? QStringLiteral("Die Antwort ist richtig")
+                                           : QStringLiteral("Die Antwort ist falsch");
+            if (boxes[i + 1] != expected)
+                return QStringLiteral("Antwort %1 auf die Frage (Funktion: %2) ergab «%3»")
+                    .arg(answer).arg(m_funkt).arg(boxes[i + 1]);
+        }
+    }
+    m_boxes->texts.clear();
+    m_boxes->types.clear();
+    m_boxes->buttons.clear();
+    m_foreignBoxes.clear();
+
+    // The score record.
+    using unit4::Fehler;
+    using unit4::Punkte;
+    using unit4::Zeit;
+    const bool loeschen = step.window == BtnBottomDlg || step.entry == QLatin1String("Lschen1");
+    const bool cleared = Punkte[3] == 0 && Fehler[3] == 0 && Zeit == 0;
+    const QString score = QStringLiteral("Punkte %1 → %2, Fehler %3 → %4, Zeit %5 → %6")
+                              .arg(m_punkte).arg(Punkte[3]).arg(m_fehler).arg(Fehler[3]).arg(m_zeit).arg(Zeit);
+    for (int i = 1; i <= 10; ++i)
+        if (i != 3 && (Punkte[i] != 0 || Fehler[i] != 0))
+            return QStringLiteral("Punkte[%1] oder Fehler[%1] geändert").arg(i);
+    if (loeschen && cleared && (m_punkte != 0 || m_fehler != 0 || m_zeit != 0)) {
+        // "Löschen": everything back to 0.
+    } else {
+        const int dp = Punkte[3] - m_punkte, df = Fehler[3] - m_fehler;
+        if (dp != 0 || df != 0) {
+            if (!m_countable || !((dp == 1 && df == 0) || (dp == 0 && df == 1)))
+                return QStringLiteral("Zählung ohne gezählte Prüfung: ") + score;
+            const parabel::Erwartet s =
+                parabel::erwarteteTexte(Parabel->aufgabe(), parabel::istAllgemein(Parabel->windowTitle()));
+            const bool same = Parabel->Edit1->text() == s.S1 && Parabel->Edit2->text() == s.S2
+                           && Parabel->Edit3->text() == s.S3;
+            const QString verdict = Parabel->Label2->text();
+            if (dp == 1 && (!same || verdict != richtig))
+                return QStringLiteral("Richtig gezählt, aber «%1» bei %2").arg(shorten(verdict), score);
+            if (df == 1 && (same || !verdict.startsWith(falsch)))
+                return QStringLiteral("Falsch gezählt, aber «%1» bei %2").arg(shorten(verdict), score);
+            if (!Parabel->Button1->isHidden())
+                return QStringLiteral("Nach der gezählten Prüfung ist „Prüfen“ noch da");
+        }
+        const int expectedZeit = m_zeit + (step.tick ? 1 : 0);
+        if (Zeit != expectedZeit)
+            return QStringLiteral("Zeit ohne laufende Stoppuhr geändert: ") + score;
+    }
+
+    // The stopwatch starts only through the two parabola exercises, and stops only in the parabola window
+    // or through the two parabola demonstrations.
+    const bool running = Parabel->Timer1->isActive();
+    if (running && !m_timer && step.entry != QLatin1String("Normalparabel")
+        && step.entry != QLatin1String("AllgemeineParabeln"))
+        return QStringLiteral("Die Stoppuhr lief von selbst an");
+    if (!running && m_timer && step.window != Parabel && step.entry != QLatin1String("Normalparabeln1")
+        && step.entry != QLatin1String("MenuItem6"))
+        return QStringLiteral("Die Stoppuhr hielt von selbst an");
+    return QString();
+}
+
+QString TestPupil::report(const QString &fault) const
+{
+    QWidget *active = QApplication::activeWindow(), *focus = QApplication::focusWidget();
+    QString r = QStringLiteral("%1\nSchritt %2, Startwert MURVANTEL_PUPIL_SEED=%3, aktiv: %4, Fokus: %5\n"
+                               "letzte Schritte:\n")
+                    .arg(fault).arg(m_stepNo).arg(m_seed)
+                    .arg(active ? active->objectName() : QStringLiteral("-"), focus ? focus->objectName() : QStringLiteral("-"));
+    for (const QString &s : m_recent)
+        r += QStringLiteral("  ") + s + QLatin1Char('\n');
+    return r;
+}
+
+void TestPupil::randomPupil()
+{
+    bool ok = false;
+    m_seed = qEnvironmentVariable("MURVANTEL_PUPIL_SEED").toULongLong(&ok);
+    if (!ok)
+        m_seed = std::uint64_t(std::chrono::system_clock::now().time_since_epoch().count());
+    int steps = qEnvironmentVariableIntValue("MURVANTEL_PUPIL_STEPS", &ok);
+    if (!ok || steps <= 0)
+        steps = 20000;
+    qInfo("Startwert MURVANTEL_PUPIL_SEED=%llu, %d Schritte", static_cast<unsigned long long>(m_seed), steps);
+    rnd::setFixedSeed(m_seed);
+    Pupil p(m_seed);
+
+    testsupport::MessageBoxes boxes;
+    m_boxes = &boxes;
+
+    // A real modal box opened by some control would wait for a person: the pupil answers it and it is checked.
+    QTimer closer;
+    closer.setInterval(20);
+    connect(&closer, &QTimer::timeout, this, [this] {
+        if (QWidget *modal = QApplication::activeModalWidget()) {
+            auto *box = qobject_cast<QMessageBox *>(modal);
+            m_foreignBoxes << (box ? box->text() : modal->windowTitle());
+            if (auto *dialog = qobject_cast<QDialog *>(modal))
+                dialog->reject();
+            else
+                modal->close();
+        }
+    });
+    closer.start();
+
+    // A step that hangs ends the run with its seed.
+    std::atomic<long long> beat{0};
+    std::atomic<bool> done{false};
+    std::atomic<int> stepNo{0};
+    const std::uint64_t seed = m_seed;
+    std::thread watchdog([&] {
+        using namespace std::chrono;
+        long long last = -1;
+        auto since = steady_clock::now();
+        while (!done) {
+            std::this_thread::sleep_for(milliseconds(200));
+            if (beat != last) {
+                last = beat;
+                since = steady_clock::now();
+            } else if (steady_clock::now() - since > seconds(120)) {
+                std::fprintf(stderr, "Der Schüler hängt in Schritt %d, MURVANTEL_PUPIL_SEED=%llu\n", stepNo.load(),
+                             static_cast<unsigned long long>(seed));
+                std::abort();
+            }
+        }
+    });
+    struct Join {
+        std::atomic<bool> &done;
+        std::thread &t;
+        ~Join() { done = true; t.join(); }
+    } join{done, watchdog};
+
+    QStringList counts;
+    for (m_stepNo = 1; m_stepNo <= steps; ++m_stepNo) {
+        beat = m_stepNo;
+        stepNo = m_stepNo;
+        while (m_pending.size() < 4) {
+            static const int answers[] = {tk::mrYes, tk::mrYes, tk::mrNo, tk::mrNo, tk::mrCancel};
+            m_pending.push_back(answers[p.pick(5)]);
+            boxes.answer(m_pending.back());
+        }
+        m_punkte = unit4::Punkte[3];
+        m_fehler = unit4::Fehler[3];
+        m_zeit = unit4::Zeit;
+        m_timer = Parabel->Timer1->isActive();
+        const QString caption = Parabel->windowTitle();
+        m_countable = (caption == parabel::kNormal || caption == parabel::kAllgemein) && shownIn(Parabel, Parabel->Button1);
+        m_funkt = unitko::Funkt();
+
+        const Step step = act(p);
+        QCoreApplication::processEvents();
+        m_recent.push_back(step.what);
+        if (m_recent.size() > 15)
+            m_recent.pop_front();
+        const QString fault = check(step);
+        if (!fault.isEmpty())
+            std::fprintf(stderr, "%s", qPrintable(report(fault)));
+        QVERIFY2(fault.isEmpty(), qPrintable(QStringLiteral("%1 (Schritt %2, MURVANTEL_PUPIL_SEED=%3)")
+                                                 .arg(fault).arg(m_stepNo).arg(m_seed)));
+        if (m_stepNo % 10000 == 0)
+            qInfo("Schritt %d: %ld KiB resident", m_stepNo, residentKiB());
+    }
+    rnd::setFixedSeed(std::nullopt);
+    QStringList unseen;
+    for (const MessageLine &line : std::as_const(m_lines))
+        for (int i = 0; i < line.forms.size(); ++i)
+            if (!m_seen.contains(line.name + QLatin1Char('#') + QString::number(i)))
+                unseen << line.name + QLatin1Char(' ') + line.forms[i].pattern();
+    qInfo("Nie gesehene Textformen: %s", qPrintable(unseen.join(QStringLiteral("; "))));
+    qInfo("Ende: %ld KiB resident; Punkte %d, Fehler %d, Zeit %d", residentKiB(), unit4::Punkte[3], unit4::Fehler[3],
+          unit4::Zeit);
+}
+
+QTEST_MAIN(TestPupil)
+#include "tst_pupil.moc"
