@@ -17,11 +17,7 @@ Aufgabe makeTask()
     Aufgabe a;
     a.k = rnd::RandomRange(-20, 20);
     a.nvis = rnd::RandomRange(1, 5);
-    a.x[0] = rnd::RandomRange(-21, -2);
-    a.x[1] = rnd::RandomRange(0, 10);
-    a.x[2] = rnd::RandomRange(21, 30);
-    a.x[3] = rnd::RandomRange(31, 40);
-    a.x[4] = rnd::RandomRange(41, 50);
+    a.x = drawXValues();
     return a;
 }
 } // namespace unitpro

@@ -2,12 +2,24 @@
 #include "drills/wertetabelle.h"
 
 #include "shell/numbers.h"
+#include "shell/random.h"
 
 #include <QEvent>
 #include <QFrame>
 #include <QScreen>
 
 namespace wertetabelle {
+
+Zahlen drawXValues()
+{
+    Zahlen x{};
+    x[0] = rnd::RandomRange(-21, -2);
+    x[1] = rnd::RandomRange(0, 10);
+    x[2] = rnd::RandomRange(21, 30);
+    x[3] = rnd::RandomRange(31, 40);
+    x[4] = rnd::RandomRange(41, 50);
+    return x;
+}
 
 Texte expectedY(const Zahlen &x, std::int32_t m, std::int32_t c)
 {

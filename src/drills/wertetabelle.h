@@ -21,6 +21,9 @@ inline const QString GanzRichtig = QStringLiteral("Die ganze Aufgabe ist richtig
 inline const QString Eingabe = QStringLiteral("Bitte alle Werte eingeben");
 inline const QString SpaltenAnfang = QStringLiteral(" Fehler in Spalte");
 
+// The five x values, drawn in this order: −21 to −2, 0 to 10, 21 to 30, 31 to 40, 41 to 50 (rising strictly).
+Zahlen drawXValues();
+
 // The expected y texts of the five columns for f(x) = m·x + c.
 Texte expectedY(const Zahlen &x, std::int32_t m, std::int32_t c);
 
