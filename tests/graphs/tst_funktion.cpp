@@ -20,12 +20,7 @@ void clickAt(const QPoint &pos, Qt::MouseButton button = Qt::LeftButton)
     QTest::mouseClick(Funktion->windowHandle(), button, {}, pos);
 }
 
-void typeInto(QLineEdit *edit, const QString &text)
-{
-    edit->clear();
-    QTest::mouseClick(edit, Qt::LeftButton);
-    QTest::keyClicks(edit, text);
-}
+using testsupport::typeInto;
 
 // Black or nearly black pixels (smoothed text), not the red grid.
 int darkPixels(const QImage &img, const QRect &area)

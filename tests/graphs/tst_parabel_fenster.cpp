@@ -10,19 +10,8 @@
 
 namespace {
 
-void trigger(const char *entry)
-{
-    QAction *a = Main->item(QString::fromLatin1(entry));
-    QVERIFY2(a, entry);
-    a->trigger();
-}
-
-void typeInto(QLineEdit *edit, const QString &text)
-{
-    edit->clear();
-    QTest::mouseClick(edit, Qt::LeftButton);
-    QTest::keyClicks(edit, text);
-}
+using testsupport::trigger;
+using testsupport::typeInto;
 
 void click(QPushButton *button)
 {

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QTest>
 
 namespace testsupport {
 
@@ -39,6 +40,20 @@ MessageBoxes::MessageBoxes()
 MessageBoxes::~MessageBoxes()
 {
     tk::setMessageDlgHook({});
+}
+
+void trigger(const char *item)
+{
+    QAction *a = Main->item(QString::fromLatin1(item));
+    QVERIFY2(a, item);
+    a->trigger();
+}
+
+void typeInto(QLineEdit *edit, const QString &text)
+{
+    edit->clear();
+    QTest::mouseClick(edit, Qt::LeftButton);
+    QTest::keyClicks(edit, text);
 }
 
 QColor pixelAt(tk::ImageControl *image, int x, int y)

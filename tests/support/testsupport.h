@@ -4,6 +4,7 @@
 #include "shell/random.h"
 #include "shell/toolkit.h"
 
+#include <QLineEdit>
 #include <QString>
 #include <QStringList>
 
@@ -43,6 +44,12 @@ public:
 private:
     std::deque<int> m_answers;
 };
+
+// Chooses a main-menu entry by its item name ("Normalparabel", "Geraden1", …).
+void trigger(const char *item);
+
+// Types into a box as a pupil would: empties it, clicks into it, then types the text key by key.
+void typeInto(QLineEdit *edit, const QString &text);
 
 // The colour of a pixel of an image control's bitmap.
 QColor pixelAt(tk::ImageControl *image, int x, int y);
