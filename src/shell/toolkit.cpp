@@ -427,19 +427,26 @@ QLineEdit *edit(QWidget *parent, const char *name, const QRect &geometry, const 
     e->setObjectName(QString::fromLatin1(name));
     e->setFont(font);
     e->setGeometry(geometry);
-    // Qt keeps every typed, pasted or deleted character for undo until the program sets the text again, so that
-    // pasting long texts again and again would fill the memory. Once a long text (far longer than any answer)
-    // comes or goes, the history is dropped; undo starts afresh from there.
-    auto previousLength = std::make_shared<qsizetype>(0);
-    QObject::connect(e, &QLineEdit::textEdited, e, [e, previousLength](const QString &text) {
+    // Qt keeps every typed, pasted or deleted character for undo until the program sets the text again (emptying a
+    // box with clear() is itself undoable), so that a long lesson of typing, or pasting long texts again and again,
+    // would fill the memory. Once a long text (far longer than any answer) comes or goes, or after many edits, the
+    // history is dropped; undo starts afresh from there.
+    struct History {
+        qsizetype previousLength = 0;
+        int edits = 0;
+    };
+    auto history = std::make_shared<History>();
+    QObject::connect(e, &QLineEdit::textEdited, e, [e, history](const QString &text) {
         constexpr qsizetype longText = 256;
-        if (text.size() > longText || *previousLength > longText) {
+        constexpr int manyEdits = 100;
+        if (text.size() > longText || history->previousLength > longText || ++history->edits >= manyEdits) {
             const int cursor = e->cursorPosition();
             const QSignalBlocker quiet(e);
             e->setText(text);
             e->setCursorPosition(cursor);
+            history->edits = 0;
         }
-        *previousLength = text.size();
+        history->previousLength = text.size();
     });
     return e;
 }

@@ -34,6 +34,7 @@ private slots:
     void autoSizeLabelFollowsText();
     void standardButtonsSpeakGerman();
     void longPastesKeepNoUndoHistory();
+    void manyEditsKeepABoundedUndoHistory();
 
 private:
     QWidget *m_host = nullptr;
@@ -299,6 +300,24 @@ void TestToolkit::longPastesKeepNoUndoHistory()
     QCOMPARE(box->text(), QStringLiteral("57"));
     QVERIFY(box->isUndoAvailable());
     QCOMPARE(changed.count(), 5); // one change per edit, none from dropping the history
+}
+
+void TestToolkit::manyEditsKeepABoundedUndoHistory()
+{
+    QWidget window;
+    QLineEdit *box = tk::edit(&window, "Edit1", {0, 0, 100, 24}, window.font());
+    window.show();
+    // A long lesson of short answers typed and emptied: undo never reaches back further than the last hundred edits.
+    for (int i = 0; i < 99; ++i)
+        QTest::keyClicks(box, QStringLiteral("7"));
+    QVERIFY(box->isUndoAvailable());
+    QTest::keyClicks(box, QStringLiteral("7")); // the hundredth edit starts the history afresh
+    QCOMPARE(box->text(), QString(100, u'7'));
+    QVERIFY(!box->isUndoAvailable());
+    QTest::keyClick(box, Qt::Key_Backspace);
+    QVERIFY(box->isUndoAvailable());
+    box->undo();
+    QCOMPARE(box->text(), QString(100, u'7'));
 }
 
 QTEST_MAIN(TestToolkit)
