@@ -379,7 +379,16 @@ void initFonts()
 
 QFont font(const QString &family, int pixelSize, bool bold)
 {
-    QFont f(family);
+    // The program's four face names stand for two faces; asking for those directly spares the font database
+    // a substitution and a fallback search for each name.
+    static const QString sans = QStringLiteral("Liberation Sans");
+    static const QString mono = QStringLiteral("Liberation Mono");
+    const QString &face = family == QLatin1String("Courier New") ? mono
+                        : (family == QLatin1String("MS Sans Serif") || family == QLatin1String("System")
+                           || family == QLatin1String("Arial"))
+                            ? sans
+                            : family;
+    QFont f(face);
     f.setPixelSize(pixelSize);
     f.setBold(bold);
     return f;

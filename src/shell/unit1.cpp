@@ -57,11 +57,8 @@ TMain::TMain(QWidget *parent)
 {
     setObjectName(QStringLiteral("Main"));
     setWindowTitle(QStringLiteral("Murvantel"));
-    setFont(QFont(QStringLiteral("System")));
+    setFont(tk::font(QStringLiteral("System"), 13));
     resize(760, 509);
-    QFont f = font();
-    f.setPixelSize(13);
-    setFont(f);
     menuBar()->setObjectName(QStringLiteral("MainMenu1"));
 
     QMenu *vor = submenu(this, nullptr, "Voreinstellungen1", QStringLiteral("&Voreinstellungen"));
