@@ -46,7 +46,7 @@ void Canvas::changed()
 
 void Canvas::plot(int x, int y, QRgb colour)
 {
-    QImage &img = m_owner->m_image;
+    QImage &img = m_owner->bitmap();
     if (x >= 0 && y >= 0 && x < img.width() && y < img.height())
         reinterpret_cast<QRgb *>(img.scanLine(y))[x] = colour;
 }
@@ -65,7 +65,7 @@ void Canvas::LineTo(int x, int y)
     const long long dx = std::llabs(x1 - x0), dy = -std::llabs(y1 - y0);
     const int sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
     long long err = dx + dy;
-    const QImage &img = m_owner->m_image;
+    const QImage &img = m_owner->bitmap();
     for (;;) {
         plot(static_cast<int>(x0), static_cast<int>(y0), colour);
         if (x0 == x1 && y0 == y1)
@@ -102,7 +102,7 @@ void Canvas::Rectangle(int x1, int y1, int x2, int y2)
         std::swap(y1, y2);
     if (x2 == x1 || y2 == y1)
         return;
-    QImage &img = m_owner->m_image;
+    QImage &img = m_owner->bitmap();
     const QRect area = QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)).intersected(img.rect());
     const QRgb fill = Brush.rgb();
     for (int y = area.top(); y <= area.bottom(); ++y) {
@@ -123,7 +123,7 @@ void Canvas::Rectangle(int x1, int y1, int x2, int y2)
 
 void Canvas::TextOut(int x, int y, const QString &text)
 {
-    QImage &img = m_owner->m_image;
+    QImage &img = m_owner->bitmap();
     const QFontMetrics metrics(Font);
     const QRect cell(x, y, metrics.horizontalAdvance(text), metrics.height());
     QPainter painter(&img);
@@ -138,7 +138,7 @@ void Canvas::TextOut(int x, int y, const QString &text)
 
 void Canvas::FloodFill(int x, int y, const QColor &surface, const QRect &bounds)
 {
-    QImage &img = m_owner->m_image;
+    QImage &img = m_owner->bitmap();
     const QRect area = bounds.isNull() ? img.rect() : bounds.intersected(img.rect());
     if (!area.contains(x, y))
         return;
@@ -184,7 +184,7 @@ void Canvas::FloodFill(int x, int y, const QColor &surface, const QRect &bounds)
 
 QColor Canvas::pixel(int x, int y) const
 {
-    const QImage &img = m_owner->m_image;
+    const QImage &img = m_owner->bitmap();
     if (!img.rect().contains(x, y))
         return QColor();
     return QColor(img.pixel(x, y));
@@ -194,18 +194,26 @@ QColor Canvas::pixel(int x, int y) const
 
 ImageControl::ImageControl(QWidget *parent, const char *name, const QRect &geometry)
     : QWidget(parent)
-    , m_image(geometry.size(), QImage::Format_RGB32)
+    , m_bitmapSize(geometry.size())
     , m_canvas(this)
 {
     setObjectName(QString::fromLatin1(name));
     setGeometry(geometry);
-    m_image.fill(clWhite);
+}
+
+QImage &ImageControl::bitmap() const
+{
+    if (m_image.isNull() && !m_bitmapSize.isEmpty()) {
+        m_image = QImage(m_bitmapSize, QImage::Format_RGB32);
+        m_image.fill(clWhite);
+    }
+    return m_image;
 }
 
 void ImageControl::resizeBitmap(const QSize &size)
 {
-    m_image = QImage(size, QImage::Format_RGB32);
-    m_image.fill(clWhite);
+    m_image = QImage();
+    m_bitmapSize = size;
     m_hasPicture = false;
     update();
 }

@@ -77,8 +77,8 @@ public:
     ImageControl(QWidget *parent, const char *name, const QRect &geometry);
 
     Canvas &canvas() { return m_canvas; }
-    QImage &image() { return m_image; }
-    const QImage &image() const { return m_image; }
+    QImage &image() { return bitmap(); }
+    const QImage &image() const { return bitmap(); }
     bool hasPicture() const { return m_hasPicture; }
     // Gives the bitmap a new size; the old picture is dropped.
     void resizeBitmap(const QSize &size);
@@ -98,7 +98,10 @@ protected:
 
 private:
     friend class Canvas;
-    QImage m_image;
+    // The bitmap is made white on first use, so that a window that never draws costs no memory for it.
+    QImage &bitmap() const;
+    mutable QImage m_image;
+    QSize m_bitmapSize;
     Canvas m_canvas;
     bool m_hasPicture = false;
     bool m_stretch = false;

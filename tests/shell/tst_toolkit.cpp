@@ -28,6 +28,7 @@ private slots:
     void floodFillConfinedToBounds();
     void floodFillWholeImage();
     void pictureOnlyAfterDrawing();
+    void bitmapIsWhiteAtItsSizeWhenFirstUsed();
     void exitEventComesBeforeButtonClick();
     void exitEventOnTabButNotOnDeactivation();
     void messageDlgHookAnswers();
@@ -206,6 +207,21 @@ void TestToolkit::pictureOnlyAfterDrawing()
     QVERIFY(!image.hasPicture());
     image.canvas().Line(0, 0, 3, 3);
     QVERIFY(image.hasPicture());
+}
+
+void TestToolkit::bitmapIsWhiteAtItsSizeWhenFirstUsed()
+{
+    QWidget host;
+    tk::ImageControl image(&host, "Image1", {5, 5, 30, 20});
+    QCOMPARE(image.image().size(), QSize(30, 20));
+    QCOMPARE(pixelAt(&image, 29, 19), tk::clWhite);
+    image.resizeBitmap(QSize(40, 10));
+    QVERIFY(!image.hasPicture());
+    image.canvas().Pen = tk::clRed;
+    image.canvas().Line(0, 0, 39, 0);
+    QCOMPARE(image.image().size(), QSize(40, 10));
+    QCOMPARE(pixelAt(&image, 39, 0), tk::clRed);
+    QCOMPARE(pixelAt(&image, 39, 9), tk::clWhite);
 }
 
 void TestToolkit::exitEventComesBeforeButtonClick()
