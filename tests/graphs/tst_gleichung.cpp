@@ -1,6 +1,5 @@
 // Tests of the line-intersection window: expected slope and intercept texts, verdicts, the intersection point
 // in its forms, the drawing, and the "0,5" → "½" replacement.
-#include "graphs/mber.h"
 #include "graphs/schnitt.h"
 #include "graphs/unitgl.h"
 #include "shell/unit1.h"
@@ -70,37 +69,6 @@ private slots:
         QTest::mouseClick(gleichung->Button7, Qt::LeftButton);
         QVERIFY(gleichung->Label9->isVisible());
         QCOMPARE(gleichung->Label9->text(), QStringLiteral("S(         ¦         )"));
-    }
-
-    void mberTexts_data()
-    {
-        QTest::addColumn<QPoint>("p");
-        QTest::addColumn<QPoint>("q");
-        QTest::addColumn<QString>("reduced");
-        QTest::addColumn<QString>("unreduced");
-        QTest::addColumn<QString>("intercept");
-        QTest::newRow("half, whole c") << QPoint(-2, 1) << QPoint(2, 3) << "1/2" << "2/4" << "2";
-        QTest::newRow("negative c") << QPoint(1, -4) << QPoint(4, 0) << "4/3" << "4/3" << "-16/3";
-        QTest::newRow("fraction c") << QPoint(-2, 0) << QPoint(2, 1) << "1/4" << "1/4" << "1/2";
-        QTest::newRow("negative slope") << QPoint(0, 2) << QPoint(3, 0) << "-2/3" << "-2/3" << "2";
-        QTest::newRow("horizontal, dx < 0") << QPoint(3, 1) << QPoint(-1, 1) << "0" << "0/4" << "1";
-        QTest::newRow("whole slope over 1") << QPoint(0, 0) << QPoint(1, 3) << "3" << "3/1" << "0";
-        QTest::newRow("whole slope over 2") << QPoint(-1, 0) << QPoint(1, 4) << "2" << "4/2" << "2";
-        QTest::newRow("reduced by 3") << QPoint(-4, -5) << QPoint(2, 4) << "3/2" << "9/6" << "1";
-        QTest::newRow("c reduced by 4") << QPoint(-5, 0) << QPoint(3, 4) << "1/2" << "4/8" << "5/2";
-        QTest::newRow("c in ninths") << QPoint(-5, -5) << QPoint(4, -3) << "2/9" << "2/9" << "-35/9";
-    }
-    void mberTexts()
-    {
-        QFETCH(QPoint, p);
-        QFETCH(QPoint, q);
-        QFETCH(QString, reduced);
-        QFETCH(QString, unreduced);
-        QFETCH(QString, intercept);
-        const SlopeTexts t = Mber(p, q);
-        QCOMPARE(t.reduced, reduced);
-        QCOMPARE(t.unreduced, unreduced);
-        QCOMPARE(t.intercept, intercept);
     }
 
     // Typed answers judged through the window: f through (−2, 1), (2, 3) (1/2 or 2/4, c = 2),

@@ -156,6 +156,16 @@ void TestParabelTexte::mber_data()
     QTest::newRow("intercept reduced") << QPoint(-3, 0) << QPoint(1, 2) << "1/2" << "2/4" << "3/2";
     QTest::newRow("dx negative") << QPoint(1, 1) << QPoint(-2, 2) << "-1/3" << "-1/3" << "4/3";
     QTest::newRow("big: 8/-4 swapped") << QPoint(4, -4) << QPoint(0, 4) << "-2" << "-8/4" << "4";
+    // The line-intersection window's examples.
+    QTest::newRow("negative c") << QPoint(1, -4) << QPoint(4, 0) << "4/3" << "4/3" << "-16/3";
+    QTest::newRow("fraction c") << QPoint(-2, 0) << QPoint(2, 1) << "1/4" << "1/4" << "1/2";
+    QTest::newRow("negative slope") << QPoint(0, 2) << QPoint(3, 0) << "-2/3" << "-2/3" << "2";
+    QTest::newRow("horizontal, dx < 0") << QPoint(3, 1) << QPoint(-1, 1) << "0" << "0/4" << "1";
+    QTest::newRow("whole slope over 1") << QPoint(0, 0) << QPoint(1, 3) << "3" << "3/1" << "0";
+    QTest::newRow("whole slope over 2") << QPoint(-1, 0) << QPoint(1, 4) << "2" << "4/2" << "2";
+    QTest::newRow("reduced by 3") << QPoint(-4, -5) << QPoint(2, 4) << "3/2" << "9/6" << "1";
+    QTest::newRow("c reduced by 4") << QPoint(-5, 0) << QPoint(3, 4) << "1/2" << "4/8" << "5/2";
+    QTest::newRow("c in ninths") << QPoint(-5, -5) << QPoint(4, -3) << "2/9" << "2/9" << "-35/9";
     // Far from the grid the intercept lands a rounding error away from 0; it still reads "0".
     QTest::newRow("rounding error below 0") << QPoint(-60, 31) << QPoint(0, 0) << "-31/60" << "-31/60" << "0";
     QTest::newRow("rounding error above 0") << QPoint(-58, -60) << QPoint(0, 0) << "30/29" << "60/58" << "0";
