@@ -70,20 +70,25 @@ TBtnBottomDlg1::TBtnBottomDlg1(QWidget *parent)
     Edit2 = tk::edit(this, "Edit2", {472, 64, 138, 29}, big);
     Edit3 = tk::edit(this, "Edit3", {472, 104, 138, 29}, big);
 
-    StringGrid1 = new QTableWidget(3, 2, this);
+    // Made without a parent, and its headers hidden before it gets its rows and columns, so that nothing is measured
+    // in the window's font (which would load that font) before the window opens.
+    StringGrid1 = new QTableWidget;
     StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
-    StringGrid1->setGeometry(355, 168, 278, 81);
-    StringGrid1->setFont(big);
     StringGrid1->horizontalHeader()->hide();
     StringGrid1->verticalHeader()->hide();
-    StringGrid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    StringGrid1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    StringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    StringGrid1->setRowCount(3);
+    StringGrid1->setColumnCount(2);
     StringGrid1->setColumnWidth(0, 135);
     StringGrid1->setColumnWidth(1, 135);
     StringGrid1->setRowHeight(0, 23);
     StringGrid1->setRowHeight(1, 24);
     StringGrid1->setRowHeight(2, 24);
+    StringGrid1->setParent(this);
+    StringGrid1->setGeometry(355, 168, 278, 81);
+    StringGrid1->setFont(big);
+    StringGrid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    StringGrid1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    StringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     for (int row = 0; row < 3; ++row) {
         // Column 0 is the fixed heading column.
         auto *heading = new QTableWidgetItem;

@@ -19,6 +19,7 @@
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QPixmap>
 #include <QTranslator>
 
 static void initResources()
@@ -42,7 +43,10 @@ void initToolkit(QApplication &app)
         QCoreApplication::installTranslator(translator);
     tk::initFonts();
     QApplication::setApplicationName(QStringLiteral("Murvantel"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/MAINICON")));
+    QApplication::setWindowIcon(tk::lazyIcon([] {
+        static const QIcon icon(QPixmap(QStringLiteral(":/MAINICON"), "PNG"));
+        return icon;
+    }));
 }
 
 void createWindows()
@@ -57,6 +61,9 @@ void createWindows()
     gleichung = new Tgleichung;
     BtnBottomDlg1 = new TBtnBottomDlg1;
     TrigForm = new TTrigForm;
+    // Qt polishes every new widget in the first turn of the event loop, before the main window is first painted;
+    // the windows that are not open yet are polished when they first open instead.
+    QCoreApplication::removePostedEvents(nullptr, QEvent::PolishRequest);
     zugang::benennen();
     hilfe::verbinden({Main, Parabel, qgleichung, BtnBottomDlg, Funktion, BtnBottomDlg2, BtnBottomDlg3, gleichung,
                       BtnBottomDlg1, TrigForm});

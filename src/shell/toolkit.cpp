@@ -12,6 +12,7 @@
 #include <QFrame>
 #include <QMessageBox>
 #include <QIcon>
+#include <QIconEngine>
 #include <QPainter>
 #include <QPixmap>
 #include <QSignalBlocker>
@@ -410,16 +411,18 @@ Label::Label(QWidget *parent, const char *name, const QRect &geometry, const QSt
     setObjectName(QString::fromLatin1(name));
     setFont(font);
     setGeometry(geometry);
-    setText(text);
+    // The first caption is fitted when the label is first shown (or given a new text): measuring it needs the
+    // font's glyphs, and loading those for every window at start-up, most of which are not open yet, is slow.
+    QLabel::setText(text);
+    m_fitPending = autoSize;
 }
 
 void Label::setText(const QString &text)
 {
     QLabel::setText(text);
-    if (m_autoSize) {
-        const QFontMetrics metrics(font());
-        resize(std::max(1, metrics.horizontalAdvance(text)), std::max(height(), metrics.height()));
-    }
+    m_fitPending = false;
+    if (m_autoSize)
+        fit();
     if (m_announce && !text.isEmpty()) {
         // Screen readers learn of every verdict, a repeated one too: the label's name is its text, and its
         // description repeats it.
@@ -433,14 +436,68 @@ void Label::setText(const QString &text)
     }
 }
 
+void Label::fit()
+{
+    const QFontMetrics metrics(font());
+    resize(std::max(1, metrics.horizontalAdvance(text())), std::max(height(), metrics.height()));
+}
+
+bool Label::event(QEvent *e)
+{
+    if (m_fitPending && (e->type() == QEvent::Polish || e->type() == QEvent::Show)) {
+        m_fitPending = false;
+        fit();
+    }
+    return QLabel::event(e);
+}
+
 void setAnnounceHook(AnnounceHook hook)
 {
     announceHook() = std::move(hook);
 }
 
+namespace {
+
+// An edit box that lays its text out in its own font only once it is first shown: that layout loads the font's
+// glyphs, and doing it at start-up for every box of every window, most of which are not open yet, is slow. Its
+// font() is the new font at once; only the box's internal layout waits.
+class Edit : public QLineEdit
+{
+public:
+    using QLineEdit::QLineEdit;
+
+protected:
+    void changeEvent(QEvent *e) override
+    {
+        if (e->type() == QEvent::FontChange && !testAttribute(Qt::WA_WState_Polished)) {
+            m_fontPending = true;
+            return;
+        }
+        QLineEdit::changeEvent(e);
+    }
+
+    bool event(QEvent *e) override
+    {
+        if (e->type() == QEvent::Polish && m_fontPending) {
+            m_fontPending = false;
+            QEvent fontChange(QEvent::FontChange);
+            QLineEdit::changeEvent(&fontChange);
+        }
+        return QLineEdit::event(e);
+    }
+
+private:
+    bool m_fontPending = false;
+};
+
+} // namespace
+
 QLineEdit *edit(QWidget *parent, const char *name, const QRect &geometry, const QFont &font)
 {
-    auto *e = new QLineEdit(parent);
+    // Made without a parent first: a new box lays out its empty text in the font it has, and the program's
+    // default font is loaded anyway, while the window's own font need not be before the window opens.
+    auto *e = new Edit;
+    e->setParent(parent);
     e->setObjectName(QString::fromLatin1(name));
     e->setFont(font);
     e->setGeometry(geometry);
@@ -479,12 +536,65 @@ QPushButton *button(QWidget *parent, const char *name, const QRect &geometry, co
     return b;
 }
 
+namespace {
+
+// The engine of an icon that is made only when it is first measured or drawn. Every copy asks `make`, which makes
+// the icon once for the whole program.
+class LazyIconEngine : public QIconEngine
+{
+public:
+    explicit LazyIconEngine(QIcon (*make)())
+        : m_make(make)
+    {
+    }
+
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        m_make().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QSize actualSize(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return m_make().actualSize(size, mode, state);
+    }
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return m_make().pixmap(size, mode, state);
+    }
+    QPixmap scaledPixmap(const QSize &size, QIcon::Mode mode, QIcon::State state, qreal scale) override
+    {
+        return m_make().pixmap(size, scale, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
+    {
+        return m_make().availableSizes(mode, state);
+    }
+    bool isNull() override { return false; }
+    QString key() const override { return QStringLiteral("tk::LazyIconEngine"); }
+    QIconEngine *clone() const override { return new LazyIconEngine(m_make); }
+
+private:
+    QIcon (*m_make)();
+};
+
+QIcon cancelIcon()
+{
+    static const QIcon icon = QApplication::style()->standardIcon(QStyle::SP_DialogCancelButton);
+    return icon;
+}
+
+} // namespace
+
+QIcon lazyIcon(QIcon (*make)())
+{
+    return QIcon(new LazyIconEngine(make));
+}
+
 QPushButton *cancelButton(QWidget *parent, const char *name, const QRect &geometry, const QFont &font,
                           const QString &caption)
 {
     const QString text = caption.isNull() ? QCoreApplication::translate("QPlatformTheme", "Cancel") : caption;
     auto *b = button(parent, name, geometry, text, font);
-    b->setIcon(b->style()->standardIcon(QStyle::SP_DialogCancelButton));
+    b->setIcon(lazyIcon(cancelIcon));
     return b;
 }
 
@@ -514,7 +624,7 @@ QPushButton *helpButton(QWidget *parent, const char *name, const QRect &geometry
 {
     const QString text = caption.isNull() ? QCoreApplication::translate("QPlatformTheme", "Help") : caption;
     auto *b = button(parent, name, geometry, text, font);
-    b->setIcon(helpIcon());
+    b->setIcon(lazyIcon(helpIcon));
     return b;
 }
 

@@ -29,14 +29,12 @@ TBtnBottomDlg::TBtnBottomDlg(QWidget *parent)
     setFont(tk::font(QStringLiteral("MS Sans Serif"), 11, true));
     setFixedSize(317, 214);
 
-    const QFont big = tk::font(QStringLiteral("MS Sans Serif"), 19, true);
-    Label1 = new tk::Label(this, "Label1", {24, 16, 63, 25}, QStringLiteral("Richtig:"), big, false);
-    Label2 = new tk::Label(this, "Label2", {24, 56, 37, 25}, QStringLiteral("Zeit:"), big, false);
-    Label3 = new tk::Label(this, "Label3", {24, 96, 100, 25}, QStringLiteral("Punkte/Zeit:"), big, false);
-    Label4 = new tk::Label(this, "Label4", {24, 136, 61, 25}, QStringLiteral("Fehler:"), big, false);
     // The titles are sized to their text so that no letter is cut off.
-    for (tk::Label *title : {Label1, Label2, Label3, Label4})
-        title->resize(std::max(title->width(), title->sizeHint().width()), title->height());
+    const QFont big = tk::font(QStringLiteral("MS Sans Serif"), 19, true);
+    Label1 = new tk::Label(this, "Label1", {24, 16, 63, 25}, QStringLiteral("Richtig:"), big, true);
+    Label2 = new tk::Label(this, "Label2", {24, 56, 37, 25}, QStringLiteral("Zeit:"), big, true);
+    Label3 = new tk::Label(this, "Label3", {24, 96, 100, 25}, QStringLiteral("Punkte/Zeit:"), big, true);
+    Label4 = new tk::Label(this, "Label4", {24, 136, 61, 25}, QStringLiteral("Fehler:"), big, true);
     Label5 = new tk::Label(this, "Label5", {150, 16, 1, 25}, QString(), big, true);
     Label6 = new tk::Label(this, "Label6", {150, 56, 1, 25}, QString(), big, true);
     Label7 = new tk::Label(this, "Label7", {152, 104, 1, 25}, QString(), big, true);

@@ -64,6 +64,13 @@ private slots:
         QVERIFY(QGuiApplication::clipboard()->image().isNull());
         QTest::mouseClick(BtnBottomDlg1->Button2, Qt::LeftButton);
         QVERIFY(BtnBottomDlg1->StringGrid1->isVisible());
+        // The table as laid out: two columns of 135 pixels, rows of 23, 24 and 24 pixels, bold 16 px.
+        const QTableWidget *grid = BtnBottomDlg1->StringGrid1;
+        QCOMPARE(grid->geometry(), QRect(355, 168, 278, 81));
+        QCOMPARE(QList<int>({grid->columnWidth(0), grid->columnWidth(1)}), QList<int>({135, 135}));
+        QCOMPARE(QList<int>({grid->rowHeight(0), grid->rowHeight(1), grid->rowHeight(2)}), QList<int>({23, 24, 24}));
+        QCOMPARE(grid->font().pixelSize(), 16);
+        QVERIFY(grid->font().bold());
         for (int row = 0; row < 3; ++row) {
             QVERIFY(cell(row, 0).isEmpty());
             QVERIFY(cell(row, 1).isEmpty());

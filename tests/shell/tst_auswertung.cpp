@@ -113,9 +113,12 @@ void TestAuswertung::layout()
     QCOMPARE(BtnBottomDlg->CancelBtn->geometry(), QRect(148, 180, 77, 27));
     QCOMPARE(BtnBottomDlg->HelpBtn->geometry(), QRect(232, 180, 77, 27));
     QCOMPARE(BtnBottomDlg->Label3->text(), QStringLiteral("Punkte/Zeit:"));
-    // The titles end before the values begin.
-    for (tk::Label *title : {BtnBottomDlg->Label1, BtnBottomDlg->Label2, BtnBottomDlg->Label3, BtnBottomDlg->Label4})
-        QVERIFY2(title->x() + title->fontMetrics().horizontalAdvance(title->text()) < 150, qPrintable(title->text()));
+    // The titles are shown whole and end before the values begin.
+    for (tk::Label *title : {BtnBottomDlg->Label1, BtnBottomDlg->Label2, BtnBottomDlg->Label3, BtnBottomDlg->Label4}) {
+        const int advance = title->fontMetrics().horizontalAdvance(title->text());
+        QVERIFY2(title->width() >= advance, qPrintable(title->text()));
+        QVERIFY2(title->x() + advance < 150, qPrintable(title->text()));
+    }
     QVERIFY(BtnBottomDlg->CancelBtn->nextInFocusChain() == BtnBottomDlg->HelpBtn);
 }
 

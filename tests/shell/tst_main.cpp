@@ -72,7 +72,17 @@ void TestMain::windowsCreatedOnceAndHidden()
         QVERIFY(!windows[i]->isVisible());
     }
     QCOMPARE(Main->windowTitle(), QStringLiteral("Murvantel"));
-    QVERIFY(!QApplication::windowIcon().isNull());
+    // The program's icon (a parabola on a grid) is there to be drawn, in the sizes it has.
+    const QIcon icon = QApplication::windowIcon();
+    QVERIFY(!icon.isNull());
+    QVERIFY(!icon.availableSizes().isEmpty());
+    const QImage drawn = icon.pixmap(32, 32).toImage();
+    QCOMPARE(drawn.size(), QSize(32, 32));
+    int coloured = 0;
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x)
+            coloured += qAlpha(drawn.pixel(x, y)) > 0;
+    QVERIFY2(coloured > 100, qPrintable(QString::number(coloured)));
     // The parabola window's creation cleared its image and the time counter.
     QCOMPARE(testsupport::pixelAt(Parabel->Image1, 200, 200), tk::clWhite);
     QCOMPARE(unit4::Zeit, 0);

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -33,7 +34,10 @@ private slots:
     void exitEventOnTabButNotOnDeactivation();
     void messageDlgHookAnswers();
     void autoSizeLabelFollowsText();
+    void firstCaptionFitsWhenShown();
+    void editOfHiddenWindowLaysOutInItsFont();
     void standardButtonsSpeakGerman();
+    void standardButtonsDrawTheirIcons();
     void longPastesKeepNoUndoHistory();
     void manyEditsKeepABoundedUndoHistory();
 
@@ -283,11 +287,79 @@ void TestToolkit::autoSizeLabelFollowsText()
     QVERIFY(label.width() < wide);
 }
 
+// A label's first caption is measured only when its window opens; it must then be shown whole.
+void TestToolkit::firstCaptionFitsWhenShown()
+{
+    QWidget window;
+    window.resize(400, 100);
+    const QFont big = tk::font(QStringLiteral("System"), 19, true);
+    tk::Label label(&window, "Label9", {10, 10, 3, 5}, QStringLiteral("Das Ergebnis ist richtig"), big, true);
+    tk::Label fixed(&window, "Label1", {10, 50, 30, 19}, QStringLiteral("Richtig:"), big, false);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QFontMetrics metrics(big);
+    QCOMPARE(label.width(), metrics.horizontalAdvance(label.text()));
+    QCOMPARE(label.height(), metrics.height());
+    QCOMPARE(label.pos(), QPoint(10, 10));
+    QCOMPARE(fixed.geometry(), QRect(10, 50, 30, 19));
+}
+
+// An edit box of a window that is not open yet takes its font at once and lays its text out in it when the window
+// opens: the caret stands where it stands in a box that got the font while shown.
+void TestToolkit::editOfHiddenWindowLaysOutInItsFont()
+{
+    const QFont big = tk::font(QStringLiteral("MS Sans Serif"), 19, true);
+    QWidget hidden;
+    QLineEdit *box = tk::edit(&hidden, "Edit1", {0, 0, 200, 33}, big);
+    QCOMPARE(box->font(), big);
+    QCOMPARE(box->parentWidget(), &hidden);
+
+    QWidget shown;
+    shown.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&shown));
+    QLineEdit *reference = tk::edit(&shown, "Edit2", {0, 0, 200, 33}, shown.font());
+    reference->show();
+    reference->setFont(big);
+
+    hidden.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&hidden));
+    for (QLineEdit *e : {box, reference}) {
+        e->setFocus();
+        QTest::keyClicks(e, QStringLiteral("-123,5"));
+    }
+    const auto caret = [](QLineEdit *e) { return e->inputMethodQuery(Qt::ImCursorRectangle).toRect(); };
+    QCOMPARE(caret(box), caret(reference));
+    QVERIFY(caret(box).x() > QFontMetrics(hidden.font()).horizontalAdvance(QStringLiteral("-123,5")));
+}
+
 void TestToolkit::standardButtonsSpeakGerman()
 {
     QWidget host;
     QCOMPARE(tk::cancelButton(&host, "CancelBtn", {0, 0, 77, 27}, host.font())->text(), QStringLiteral("Abbrechen"));
     QCOMPARE(tk::helpButton(&host, "HelpBtn", {0, 0, 77, 27}, host.font())->text(), QStringLiteral("Hilfe"));
+}
+
+// The icons are made only when a button first shows them; the buttons must still show them.
+void TestToolkit::standardButtonsDrawTheirIcons()
+{
+    QWidget host;
+    host.resize(200, 40);
+    QPushButton *cancel = tk::cancelButton(&host, "CancelBtn", {0, 0, 100, 40}, host.font());
+    QPushButton *help = tk::helpButton(&host, "HelpBtn", {100, 0, 100, 40}, host.font());
+    const QIcon styles = host.style()->standardIcon(QStyle::SP_DialogCancelButton);
+    QCOMPARE(cancel->icon().pixmap(16, 16).toImage(), styles.pixmap(16, 16).toImage());
+    QCOMPARE(cancel->icon().availableSizes(), styles.availableSizes());
+
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    const QImage drawn = help->grab().toImage();
+    int blue = 0; // pixels of the help glyph's disc
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x) {
+            const QColor c = drawn.pixelColor(x, y);
+            blue += c.blue() > 150 && c.red() < 80 && c.green() < 130;
+        }
+    QVERIFY2(blue > 20, qPrintable(QString::number(blue)));
 }
 
 // Found by the randomised pupil: every paste of a long text (and its removal by the next one) stayed in the edit
