@@ -42,6 +42,8 @@ void initToolkit(QApplication &app)
                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(translator);
     tk::initFonts();
+    // Menus, message boxes and the help window speak in the main window's font.
+    QApplication::setFont(tk::font(QStringLiteral("System"), 13));
     QApplication::setApplicationName(QStringLiteral("Murvantel"));
     QApplication::setWindowIcon(tk::lazyIcon([] {
         static const QIcon icon(QPixmap(QStringLiteral(":/MAINICON"), "PNG"));

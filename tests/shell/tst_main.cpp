@@ -157,6 +157,9 @@ void TestMain::menuTree()
     for (const char *header : {"Voreinstellungen1", "Flchenanlage1", "Beete1", "Demo1", "MenuItem3", "MenuItem4",
                                "Auswertung1"})
         QVERIFY2(Main->item(QString::fromLatin1(header))->isEnabled(), header);
+    // The opened menus speak in the menu bar's font.
+    for (QMenu *menu : Main->findChildren<QMenu *>())
+        QVERIFY2(menu->font() == Main->menuBar()->font(), qPrintable(menu->title()));
 }
 
 void TestMain::entriesWithoutActionAreDisabledAndOpenNothing_data()
