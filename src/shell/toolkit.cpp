@@ -499,7 +499,14 @@ QLineEdit *edit(QWidget *parent, const char *name, const QRect &geometry, const 
     auto *e = new Edit;
     e->setParent(parent);
     e->setObjectName(QString::fromLatin1(name));
-    e->setFont(font);
+    // A character the box's font lacks is drawn as that font's empty box. Qt would otherwise search its fallback
+    // fonts for it and keep, for every font, size and script, each glyph drawn and a list of the fallback fonts it
+    // matched, a list that Qt 6.4 lengthens on each search it cannot answer from it: texts of many scripts pasted
+    // lesson after lesson would fill the memory. Answers need none of these characters, and the box's font has every
+    // character the program and its pupils write (digits, signs, fractions, umlauts, Greek letters, ½ ² ≤ √ π).
+    QFont own = font;
+    own.setStyleStrategy(QFont::StyleStrategy(own.styleStrategy() | QFont::NoFontMerging));
+    e->setFont(own);
     e->setGeometry(geometry);
     // Qt keeps every typed, pasted or deleted character for undo until the program sets the text again (emptying a
     // box with clear() is itself undoable), so that a long lesson of typing, or pasting long texts again and again,

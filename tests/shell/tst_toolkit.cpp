@@ -40,6 +40,8 @@ private slots:
     void standardButtonsDrawTheirIcons();
     void longPastesKeepNoUndoHistory();
     void manyEditsKeepABoundedUndoHistory();
+    void boxesDrawForeignCharactersWithTheirOwnFont_data();
+    void boxesDrawForeignCharactersWithTheirOwnFont();
 
 private:
     QWidget *m_host = nullptr;
@@ -406,6 +408,39 @@ void TestToolkit::manyEditsKeepABoundedUndoHistory()
     QVERIFY(box->isUndoAvailable());
     box->undo();
     QCOMPARE(box->text(), QString(100, u'7'));
+}
+
+// Found by the randomised pupil: for every character of another script pasted into a box, Qt searched its fallback
+// fonts and kept what it found there, so that the memory grew lesson after lesson. A box draws a character its font
+// lacks as the font's empty box, the same for every such character, and never looks for it elsewhere; the
+// characters of answers come from the box's font as before.
+void TestToolkit::boxesDrawForeignCharactersWithTheirOwnFont_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("missing");
+    QTest::newRow("Chinese") << QStringLiteral("7中") << true;
+    QTest::newRow("emoji") << QStringLiteral("7😀") << true;
+    QTest::newRow("Devanagari") << QStringLiteral("7क") << true;
+    QTest::newRow("a half") << QStringLiteral("7½") << false;
+    QTest::newRow("alpha") << QStringLiteral("7α") << false;
+    QTest::newRow("less or equal") << QStringLiteral("7≤") << false;
+}
+
+void TestToolkit::boxesDrawForeignCharactersWithTheirOwnFont()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, missing);
+    QWidget window;
+    QLineEdit *box = tk::edit(&window, "Edit1", {0, 0, 120, 30}, tk::font(QStringLiteral("Arial"), 19));
+    const auto drawn = [box](const QString &t) {
+        box->setText(t);
+        return box->grab().toImage();
+    };
+    // U+0378 is no character at all: no font has it, so every font draws its empty box.
+    const QImage emptyBox = drawn(QStringLiteral("7\u0378"));
+    const QImage image = drawn(text);
+    QCOMPARE(image == emptyBox, missing);
+    QCOMPARE(box->text(), text);
 }
 
 QTEST_MAIN(TestToolkit)
