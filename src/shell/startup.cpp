@@ -22,6 +22,10 @@
 #include <QPixmap>
 #include <QTranslator>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 static void initResources()
 {
     Q_INIT_RESOURCE(murvantel);
@@ -36,6 +40,14 @@ void registerIcon()
 
 void initToolkit(QApplication &app)
 {
+#if defined(__GLIBC__)
+    // glibc raises the size from which a block gets pages of its own to the largest block freed so far. After the
+    // first window bitmap of some megabytes had been freed, every later bitmap, picture and long text came from the
+    // shared heap, whose freed pages stay with the program: windows resized and closed lesson after lesson left it
+    // holding tens of megabytes it no longer used. With a fixed threshold every block of 128 KiB or more goes back to
+    // the system as soon as it is freed.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     auto *translator = new QTranslator(&app);
     if (translator->load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),

@@ -17,6 +17,11 @@
 #include <QTest>
 #include <QTimer>
 
+#include <cstdlib>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 class TestMain : public QObject
 {
     Q_OBJECT
@@ -32,6 +37,7 @@ private slots:
     void trigonometryEntrySetsCaption();
     void clearingFromTheMenu();
     void quitEndsTheProgram();
+    void largeBlocksGoBackToTheSystem();
 
 private:
     static QList<QWidget *> exerciseWindows();
@@ -261,6 +267,26 @@ void TestMain::quitEndsTheProgram()
     QTimer::singleShot(5000, [] { QCoreApplication::exit(99); });
     QCOMPARE(QCoreApplication::exec(), 0);
     QVERIFY(!Main->isVisible());
+}
+
+// Found by the randomised pupil: after one large window bitmap had been freed, glibc served every later block up to
+// that size from the shared heap, whose freed pages stay with the program, so that resizing and closing windows
+// left it holding ever more memory. After start-up a block of a megabyte still gets pages of its own, which go back
+// to the system when it is freed.
+void TestMain::largeBlocksGoBackToTheSystem()
+{
+#if defined(__SANITIZE_ADDRESS__) || !defined(__GLIBC__)
+    QSKIP("glibc's own allocator only");
+#else
+    void *volatile bitmap = std::malloc(8 << 20);
+    std::free(bitmap);
+    const std::size_t before = mallinfo2().hblkhd;
+    void *volatile block = std::malloc(1 << 20);
+    const std::size_t during = mallinfo2().hblkhd;
+    std::free(block);
+    QVERIFY2(during >= before + (1 << 20), qPrintable(QStringLiteral("%1 → %2").arg(before).arg(during)));
+    QCOMPARE(mallinfo2().hblkhd, before);
+#endif
 }
 
 QTEST_MAIN(TestMain)
