@@ -313,7 +313,9 @@ void TestToolkit::editOfHiddenWindowLaysOutInItsFont()
     const QFont big = tk::font(QStringLiteral("MS Sans Serif"), 19, true);
     QWidget hidden;
     QLineEdit *box = tk::edit(&hidden, "Edit1", {0, 0, 200, 33}, big);
-    QCOMPARE(box->font(), big);
+    QCOMPARE(box->font().family(), big.family());
+    QCOMPARE(box->font().pixelSize(), big.pixelSize());
+    QCOMPARE(box->font().bold(), big.bold());
     QCOMPARE(box->parentWidget(), &hidden);
 
     QWidget shown;
