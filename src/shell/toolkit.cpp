@@ -3,6 +3,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QBackingStore>
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QDialog>
@@ -364,6 +365,42 @@ private:
 void onExit(QWidget *edit, std::function<void()> handler)
 {
     edit->installEventFilter(new ExitFilter(edit, std::move(handler)));
+}
+
+namespace {
+// Gives back the screen picture of its window once the window has closed.
+class ScreenPictureRelease : public QObject
+{
+public:
+    explicit ScreenPictureRelease(QWidget *window)
+        : QObject(window)
+        , m_window(window)
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_window && event->type() == QEvent::Hide)
+            // After the hide has run its course; a window that opened again meanwhile keeps its picture.
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    if (QBackingStore *store = m_window->isVisible() ? nullptr : m_window->backingStore())
+                        store->resize(QSize(1, 1));
+                },
+                Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    QWidget *m_window;
+};
+} // namespace
+
+void releaseScreenPictureWhenClosed(QWidget *window)
+{
+    window->installEventFilter(new ScreenPictureRelease(window));
 }
 
 // ---------------------------------------------------------------- Fonts and controls

@@ -134,6 +134,10 @@ void copyToClipboard(const QImage &image);
 // It runs before the click of a button that took the focus.
 void onExit(QWidget *edit, std::function<void()> handler);
 
+// Qt keeps the picture of a closed window on screen (some megabytes for a maximised window) until the window opens
+// again. Once `window` has closed, its picture is given back; it is made anew at the window's size when it opens.
+void releaseScreenPictureWhenClosed(QWidget *window);
+
 // Font substitutions ("MS Sans Serif", "System", "Arial", "Courier New") and the application font.
 void initFonts();
 QFont font(const QString &family, int pixelSize, bool bold = false);

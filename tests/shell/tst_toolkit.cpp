@@ -2,6 +2,7 @@
 #include "shell/toolkit.h"
 #include "testsupport.h"
 
+#include <QBackingStore>
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
@@ -37,6 +38,7 @@ private slots:
     void firstCaptionFitsWhenShown();
     void editOfHiddenWindowLaysOutInItsFont();
     void standardButtonsSpeakGerman();
+    void closedWindowGivesBackItsScreenPicture();
     void standardButtonsDrawTheirIcons();
     void longPastesKeepNoUndoHistory();
     void manyEditsKeepABoundedUndoHistory();
@@ -334,6 +336,34 @@ void TestToolkit::editOfHiddenWindowLaysOutInItsFont()
     const auto caret = [](QLineEdit *e) { return e->inputMethodQuery(Qt::ImCursorRectangle).toRect(); };
     QCOMPARE(caret(box), caret(reference));
     QVERIFY(caret(box).x() > QFontMetrics(hidden.font()).horizontalAdvance(QStringLiteral("-123,5")));
+}
+
+// A closed window gives back the picture Qt keeps of it on screen, and shows itself whole when it opens again.
+void TestToolkit::closedWindowGivesBackItsScreenPicture()
+{
+    QWidget window;
+    window.resize(800, 600);
+    auto *patch = new QWidget(&window);
+    patch->setGeometry(10, 10, 50, 50);
+    patch->setAutoFillBackground(true);
+    QPalette red = patch->palette();
+    red.setColor(QPalette::Window, Qt::red);
+    patch->setPalette(red);
+    tk::releaseScreenPictureWhenClosed(&window);
+
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_COMPARE(window.backingStore()->size(), QSize(800, 600));
+    window.hide();
+    QTRY_COMPARE(window.backingStore()->size(), QSize(1, 1));
+
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_COMPARE(window.backingStore()->size(), QSize(800, 600));
+    const auto *picture = dynamic_cast<const QImage *>(window.backingStore()->paintDevice());
+    if (!picture)
+        QSKIP("the platform keeps no picture to look at");
+    QTRY_COMPARE(picture->pixelColor(30, 30), QColor(Qt::red));
 }
 
 void TestToolkit::standardButtonsSpeakGerman()
