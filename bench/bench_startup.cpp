@@ -78,7 +78,7 @@ static void BM_StartupAgainstBareQt(benchmark::State &state)
     const auto program = besideMe("murvantel_start");
     const auto bare = besideMe("bare_qt");
     const int rounds = static_cast<int>(state.range(0));
-    std::vector<double> programMs, bareMs, programMiB, bareMiB;
+    std::vector<double> programMs, bareMs, programMiB, bareMiB, pairRatios;
     for (auto _ : state) {
         run(bare); // one start of each to warm the file cache, not counted
         run(program);
@@ -92,6 +92,9 @@ static void BM_StartupAgainstBareQt(benchmark::State &state)
                 state.SkipWithError("a start-up probe did not show its window");
                 return;
             }
+            // The two starts of a pair run back to back and share the machine's state of the moment: the ratio is
+            // taken pair by pair, which keeps the machine's slower and faster moments out of it.
+            pairRatios.push_back(p.ms / q.ms);
             programMs.push_back(p.ms);
             bareMs.push_back(q.ms);
             programMiB.push_back(p.peakMiB);
@@ -99,14 +102,15 @@ static void BM_StartupAgainstBareQt(benchmark::State &state)
         }
     }
     const double pm = median(programMs), bm = median(bareMs), pr = median(programMiB), br = median(bareMiB);
+    const double ratio = median(pairRatios);
     state.counters["program_ms"] = pm;
     state.counters["bare_ms"] = bm;
-    state.counters["time_ratio"] = pm / bm;
+    state.counters["time_ratio"] = ratio;
     state.counters["program_MiB"] = pr;
     state.counters["bare_MiB"] = br;
     state.counters["memory_ratio"] = pr / br;
-    std::printf("Start-up to the main window shown (median of %d alternating runs): Murvantel %.1f ms, bare Qt %.1f ms, "
-                "ratio %.2f; peak memory %.1f MiB against %.1f MiB, ratio %.2f\n",
-                rounds, pm, bm, pm / bm, pr, br, pr / br);
+    std::printf("Start-up to the main window shown (medians of %d alternating pairs): Murvantel %.1f ms, bare Qt %.1f ms, "
+                "ratio %.2f (pair by pair); peak memory %.1f MiB against %.1f MiB, ratio %.2f\n",
+                rounds, pm, bm, ratio, pr, br, pr / br);
 }
-BENCHMARK(BM_StartupAgainstBareQt)->Arg(15)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartupAgainstBareQt)->Arg(41)->Iterations(1)->Unit(benchmark::kMillisecond);
