@@ -290,13 +290,27 @@ bool shownIn(QWidget *window, QWidget *w)
     return window->isVisible() && w->isVisibleTo(window);
 }
 
-long residentKiB()
+// Resident memory in KiB: all of it, and the part backed by files (the libraries' code and data); the rest is the
+// program's own memory.
+struct Resident {
+    long all = -1;
+    long files = -1;
+};
+
+Resident resident()
 {
     QFile f(QStringLiteral("/proc/self/statm"));
     if (!f.open(QIODevice::ReadOnly))
-        return -1;
+        return {};
     const QList<QByteArray> fields = f.readAll().split(' ');
-    return fields.size() > 1 ? fields[1].toLong() * 4 : -1;
+    if (fields.size() < 3)
+        return {};
+    return {fields[1].toLong() * 4, fields[2].toLong() * 4};
+}
+
+long residentKiB()
+{
+    return resident().all;
 }
 
 } // namespace
@@ -770,8 +784,10 @@ void TestPupil::randomPupil()
             std::fprintf(stderr, "%s", qPrintable(report(fault)));
         QVERIFY2(fault.isEmpty(), qPrintable(QStringLiteral("%1 (Schritt %2, MURVANTEL_PUPIL_SEED=%3)")
                                                  .arg(fault).arg(m_stepNo).arg(m_seed)));
-        if (m_stepNo % 10000 == 0)
-            qInfo("Schritt %d: %ld KiB resident", m_stepNo, residentKiB());
+        if (m_stepNo % 10000 == 0) {
+            const Resident r = resident();
+            qInfo("Schritt %d: %ld KiB resident (%ld KiB from files)", m_stepNo, r.all, r.files);
+        }
     }
     rnd::setFixedSeed(std::nullopt);
     QStringList unseen;
