@@ -22,8 +22,6 @@
 #include <QPixmap>
 #include <QTranslator>
 
-#include <initializer_list>
-
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
@@ -80,12 +78,12 @@ void createWindows()
     // Qt polishes every new widget in the first turn of the event loop, before the main window is first painted;
     // the windows that are not open yet are polished when they first open instead.
     QCoreApplication::removePostedEvents(nullptr, QEvent::PolishRequest);
-    for (QWidget *window : std::initializer_list<QWidget *>{Parabel, qgleichung, BtnBottomDlg, Funktion, BtnBottomDlg2,
-                                                            BtnBottomDlg3, gleichung, BtnBottomDlg1, TrigForm})
+    const QList<QWidget *> exercises{Parabel, qgleichung, BtnBottomDlg, Funktion, BtnBottomDlg2,
+                                     BtnBottomDlg3, gleichung, BtnBottomDlg1, TrigForm};
+    for (QWidget *window : exercises)
         tk::releaseScreenPictureWhenClosed(window);
     zugang::benennen();
-    hilfe::verbinden({Main, Parabel, qgleichung, BtnBottomDlg, Funktion, BtnBottomDlg2, BtnBottomDlg3, gleichung,
-                      BtnBottomDlg1, TrigForm});
+    hilfe::verbinden(QList<QWidget *>{Main} + exercises);
 }
 
 } // namespace startup
