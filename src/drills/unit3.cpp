@@ -72,8 +72,8 @@ Tqgleichung::Tqgleichung(QWidget *parent)
 void Tqgleichung::Button2Click()
 {
     using namespace unit3;
-    Edit1->clear();
-    Edit2->clear();
+    Edit1->setText(QString());
+    Edit2->setText(QString());
     showMessage(QString());
     X1 = rnd::RandomRange(1, 15);
     X2 = rnd::RandomRange(1, 15);

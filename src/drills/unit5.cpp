@@ -111,7 +111,7 @@ void TTrigForm::Formreset()
 {
     for (int i = 0; i < 5; ++i) {
         edits()[i]->show();
-        edits()[i]->clear();
+        edits()[i]->setText(QString());
         nameLabels()[i]->setText(Namen[i]);
         resultLabels()[i]->setText(QString());
     }

@@ -41,7 +41,7 @@ TBtnBottomDlg3::TBtnBottomDlg3(QWidget *parent)
 void TBtnBottomDlg3::Reset()
 {
     TWertetabelle::Reset();
-    Edit16->clear();
+    Edit16->setText(QString());
 }
 
 void TBtnBottomDlg3::Button2Click()

@@ -159,11 +159,11 @@ void TWertetabelle::Reset()
 {
     setMessage(QString());
     for (QLineEdit *e : xBoxes())
-        e->clear();
+        e->setText(QString());
     for (QLineEdit *e : yBoxes())
-        e->clear();
+        e->setText(QString());
     for (QLineEdit *e : factorBoxes())
-        e->clear();
+        e->setText(QString());
 }
 
 void TWertetabelle::CancelBtnClick()

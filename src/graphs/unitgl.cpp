@@ -119,12 +119,12 @@ void Tgleichung::Geradezeichnen(QPoint &p, QPoint &q)
 
 void Tgleichung::Button2Click()
 {
-    Edit1->clear();
-    Edit2->clear();
+    Edit1->setText(QString());
+    Edit2->setText(QString());
     Label2->setVisible(false);
     Label9->setVisible(false);
-    Edit3->clear();
-    Edit4->clear();
+    Edit3->setText(QString());
+    Edit4->setText(QString());
     Label6->setVisible(false);
     Button7->setVisible(false);
 

@@ -186,8 +186,8 @@ void TFunktion::button2Click()
     }
     ++Zaehler;
     Label2->setText(QStringLiteral("Klicke den angegebenen Punkt mit der linken Maustaste an"));
-    Edit1->clear();
-    Edit2->clear();
+    Edit1->setText(QString());
+    Edit2->setText(QString());
     rnd::Randomize();
     const std::int32_t x = rnd::RandomRange(-10, 10);
     const std::int32_t y = rnd::RandomRange(-10, 10);

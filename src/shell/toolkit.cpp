@@ -2,18 +2,27 @@
 #include "shell/toolkit.h"
 
 #include <QAccessible>
+#include <QAction>
 #include <QApplication>
 #include <QBackingStore>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QDropEvent>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QFontMetrics>
 #include <QFrame>
-#include <QMessageBox>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QIconEngine>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QSignalBlocker>
@@ -495,9 +504,49 @@ void setAnnounceHook(AnnounceHook hook)
 
 namespace {
 
-// An edit box that lays its text out in its own font only once it is first shown: that layout loads the font's
-// glyphs, and doing it at start-up for every box of every window, most of which are not open yet, is slow. Its
-// font() is the new font at once; only the box's internal layout waits.
+// An edit whose text, together with the text it brings (a paste, a typed key), is this long or longer is made on a
+// scratch box, and the box takes the result at once.
+constexpr qsizetype kLongText = 256;
+// Once the edits since the undo history began may have recorded this many steps, the history is dropped.
+constexpr qsizetype kHistorySteps = 2048;
+
+// Where a box's cursor is, and what it selects: the selection runs from `anchor` to `position`.
+struct Caret {
+    int anchor = 0;
+    int position = 0;
+};
+
+Caret caretOf(const QLineEdit &box)
+{
+    const int position = box.cursorPosition();
+    if (!box.hasSelectedText())
+        return {position, position};
+    const int start = box.selectionStart();
+    const int end = start + box.selectionLength();
+    return {position == start ? end : start, position};
+}
+
+void putCaret(QLineEdit &box, Caret caret)
+{
+    if (caret.anchor == caret.position)
+        box.setCursorPosition(caret.position);
+    else
+        box.setSelection(caret.anchor, caret.position - caret.anchor);
+}
+
+// The program's edit box.
+//
+// It lays its text out in its own font only once it is first shown: that layout loads the font's glyphs, and doing
+// it at start-up for every box of every window, most of which are not open yet, is slow. Its font() is the new font
+// at once; only the box's internal layout waits.
+//
+// It keeps its undo history small. Qt records every typed, pasted or removed character as a step of its own, and a
+// box keeps the storage of the longest history it ever had until it is destroyed: one paste of a long text, or the
+// removal of one, would hold a large block for the rest of the program's run, and a lesson of typing would lengthen
+// the history without end. Answers are short, so an edit that involves a long text is made on a scratch box and
+// taken over at once, without undo, and the history is dropped once the edits since it began may have recorded
+// kHistorySteps steps. Every way a pupil edits goes through edit(): keys, input methods, the context menu, pasting
+// the selection with the middle button, and dropping text.
 class Edit : public QLineEdit
 {
 public:
@@ -523,8 +572,134 @@ protected:
         return QLineEdit::event(e);
     }
 
+    void keyPressEvent(QKeyEvent *e) override
+    {
+        const QString incoming = e->matches(QKeySequence::Paste) ? QGuiApplication::clipboard()->text() : e->text();
+        edit(incoming, [e](Edit &box) {
+            e->accept();
+            box.QLineEdit::keyPressEvent(e);
+        });
+    }
+
+    void inputMethodEvent(QInputMethodEvent *e) override
+    {
+        edit(e->commitString(), [e](Edit &box) { box.QLineEdit::inputMethodEvent(e); });
+    }
+
+    void mouseReleaseEvent(QMouseEvent *e) override
+    {
+        QClipboard *clipboard = QGuiApplication::clipboard();
+        if (e->button() == Qt::MiddleButton && clipboard->supportsSelection())
+            edit(clipboard->text(QClipboard::Selection), [e](Edit &box) { box.QLineEdit::mouseReleaseEvent(e); });
+        else
+            QLineEdit::mouseReleaseEvent(e);
+    }
+
+    void dropEvent(QDropEvent *e) override
+    {
+        const QString dropped = e->mimeData()->text();
+        if (dropped.isNull() || isReadOnly()) {
+            QLineEdit::dropEvent(e);
+            return;
+        }
+        // A move within the box is Qt's own, counted but not made on a scratch box: the scratch box would place the
+        // text by its own scrolling. What moves is the box's own text, so it is no longer than the box's text.
+        if (e->source() == this) {
+            edit(dropped, [e](Edit &box) { box.QLineEdit::dropEvent(e); }, Scratch::Never);
+            return;
+        }
+        // Inserted where it is dropped, as Qt does.
+        const int at = cursorPositionAt(e->position().toPoint());
+        e->acceptProposedAction();
+        edit(dropped, [&](Edit &box) {
+            box.setCursorPosition(at);
+            box.insert(dropped);
+        });
+    }
+
+    // Qt's own menu, whose cut, paste and delete edit through edit().
+    void contextMenuEvent(QContextMenuEvent *e) override
+    {
+        QMenu *menu = createStandardContextMenu();
+        if (!menu)
+            return;
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        const auto reroute = [this](QAction *action, const char *name, auto edited) {
+            action->setObjectName(QString::fromLatin1(name));
+            QObject::disconnect(action, &QAction::triggered, nullptr, nullptr);
+            connect(action, &QAction::triggered, this, edited);
+        };
+        for (QAction *action : menu->actions()) {
+            const QString caption = action->text().section(u'\t', 0, 0);
+            if (caption == QLineEdit::tr("Cu&t"))
+                reroute(action, "edit-cut", [this] { edit({}, [](Edit &box) { box.cut(); }); });
+            else if (caption == QLineEdit::tr("&Paste"))
+                reroute(action, "edit-paste", [this] {
+                    edit(QGuiApplication::clipboard()->text(), [](Edit &box) { box.paste(); });
+                });
+            else if (caption == QLineEdit::tr("Delete"))
+                reroute(action, "edit-delete", [this] { edit({}, [](Edit &box) { box.del(); }); });
+        }
+        menu->popup(e->globalPos());
+    }
+
 private:
+    enum class Scratch { WhenLong, Never };
+
+    // Makes an edit that brings `incoming`, by `op` on this box or on a scratch box.
+    template <class Op>
+    void edit(const QString &incoming, Op op, Scratch scratch = Scratch::WhenLong)
+    {
+        if (scratch == Scratch::WhenLong && text().size() + incoming.size() >= kLongText && editOnScratch(op))
+            return;
+        if (!isUndoAvailable() && !isRedoAvailable())
+            m_historySteps = 0;
+        // An edit records at most a step for each character it removes and each it inserts, and a few more.
+        m_historySteps += text().size() + incoming.size() + 4;
+        op(*this);
+        if (m_historySteps >= kHistorySteps)
+            dropHistory();
+    }
+
+    // Makes the edit on a scratch box in this box's state; if it edited the text (even to the same text), this box
+    // takes the result, with the signals Qt's box gives. Returns whether it did; if not, the box does `op` itself
+    // (a cursor move, a selection, a copy).
+    template <class Op>
+    bool editOnScratch(Op &op)
+    {
+        Edit scratch;
+        scratch.setFont(font()); // this box's, which draws no character from other fonts
+        scratch.ensurePolished();
+        scratch.setMaxLength(maxLength());
+        scratch.setReadOnly(isReadOnly());
+        scratch.setText(text());
+        putCaret(scratch, caretOf(*this));
+        op(scratch);
+        if (!scratch.isUndoAvailable())
+            return false;
+        const QString edited = scratch.text();
+        {
+            const QSignalBlocker quiet(this);
+            setText(edited);
+        }
+        putCaret(*this, caretOf(scratch));
+        m_historySteps = 0;
+        emit textEdited(edited);
+        emit textChanged(edited);
+        return true;
+    }
+
+    void dropHistory()
+    {
+        const QSignalBlocker quiet(this);
+        const Caret caret = caretOf(*this);
+        setText(text());
+        putCaret(*this, caret);
+        m_historySteps = 0;
+    }
+
     bool m_fontPending = false;
+    qsizetype m_historySteps = 0;
 };
 
 } // namespace
@@ -545,27 +720,6 @@ QLineEdit *edit(QWidget *parent, const char *name, const QRect &geometry, const 
     own.setStyleStrategy(QFont::StyleStrategy(own.styleStrategy() | QFont::NoFontMerging));
     e->setFont(own);
     e->setGeometry(geometry);
-    // Qt keeps every typed, pasted or deleted character for undo until the program sets the text again (emptying a
-    // box with clear() is itself undoable), so that a long lesson of typing, or pasting long texts again and again,
-    // would fill the memory. Once a long text (far longer than any answer) comes or goes, or after many edits, the
-    // history is dropped; undo starts afresh from there.
-    struct History {
-        qsizetype previousLength = 0;
-        int edits = 0;
-    };
-    auto history = std::make_shared<History>();
-    QObject::connect(e, &QLineEdit::textEdited, e, [e, history](const QString &text) {
-        constexpr qsizetype longText = 256;
-        constexpr int manyEdits = 100;
-        if (text.size() > longText || history->previousLength > longText || ++history->edits >= manyEdits) {
-            const int cursor = e->cursorPosition();
-            const QSignalBlocker quiet(e);
-            e->setText(text);
-            e->setCursorPosition(cursor);
-            history->edits = 0;
-        }
-        history->previousLength = text.size();
-    });
     return e;
 }
 

@@ -248,8 +248,8 @@ void TMain::QuadratischeGleichung2Click()
 {
     rnd::Randomize();
     qgleichung->Button1->setVisible(true);
-    qgleichung->Edit1->clear();
-    qgleichung->Edit2->clear();
+    qgleichung->Edit1->setText(QString());
+    qgleichung->Edit2->setText(QString());
     qgleichung->showMessage(QString());
     tk::showWindow(qgleichung);
 }
@@ -258,8 +258,8 @@ void TMain::QuadratischeGleichung3Click()
 {
     rnd::Randomize();
     qgleichung->Button1->setVisible(false);
-    qgleichung->Edit1->clear();
-    qgleichung->Edit2->clear();
+    qgleichung->Edit1->setText(QString());
+    qgleichung->Edit2->setText(QString());
     qgleichung->Label10->setText(QString());
     tk::showWindow(qgleichung);
 }

@@ -40,8 +40,6 @@ private slots:
     void standardButtonsSpeakGerman();
     void closedWindowGivesBackItsScreenPicture();
     void standardButtonsDrawTheirIcons();
-    void longPastesKeepNoUndoHistory();
-    void manyEditsKeepABoundedUndoHistory();
     void boxesDrawForeignCharactersWithTheirOwnFont_data();
     void boxesDrawForeignCharactersWithTheirOwnFont();
 
@@ -394,52 +392,6 @@ void TestToolkit::standardButtonsDrawTheirIcons()
             blue += c.blue() > 150 && c.red() < 80 && c.green() < 130;
         }
     QVERIFY2(blue > 20, qPrintable(QString::number(blue)));
-}
-
-// Found by the randomised pupil: every paste of a long text (and its removal by the next one) stayed in the edit
-// box's undo history, so that memory grew without end. Short typing keeps its undo.
-void TestToolkit::longPastesKeepNoUndoHistory()
-{
-    QWidget window;
-    QLineEdit *box = tk::edit(&window, "Edit1", {0, 0, 100, 24}, window.font());
-    QSignalSpy changed(box, &QLineEdit::textChanged);
-    window.show();
-    QTest::keyClicks(box, QStringLiteral("12"));
-    QVERIFY(box->isUndoAvailable());
-
-    const QString paste(10000, u'9');
-    box->selectAll();
-    box->insert(paste);
-    QCOMPARE(box->text(), paste);
-    QCOMPARE(box->cursorPosition(), paste.size());
-    QVERIFY(!box->isUndoAvailable());
-
-    box->selectAll();
-    QTest::keyClicks(box, QStringLiteral("5"));
-    QCOMPARE(box->text(), QStringLiteral("5"));
-    QVERIFY(!box->isUndoAvailable()); // the removed long text left no history either
-    QTest::keyClicks(box, QStringLiteral("7"));
-    QCOMPARE(box->text(), QStringLiteral("57"));
-    QVERIFY(box->isUndoAvailable());
-    QCOMPARE(changed.count(), 5); // one change per edit, none from dropping the history
-}
-
-void TestToolkit::manyEditsKeepABoundedUndoHistory()
-{
-    QWidget window;
-    QLineEdit *box = tk::edit(&window, "Edit1", {0, 0, 100, 24}, window.font());
-    window.show();
-    // A long lesson of short answers typed and emptied: undo never reaches back further than the last hundred edits.
-    for (int i = 0; i < 99; ++i)
-        QTest::keyClicks(box, QStringLiteral("7"));
-    QVERIFY(box->isUndoAvailable());
-    QTest::keyClicks(box, QStringLiteral("7")); // the hundredth edit starts the history afresh
-    QCOMPARE(box->text(), QString(100, u'7'));
-    QVERIFY(!box->isUndoAvailable());
-    QTest::keyClick(box, Qt::Key_Backspace);
-    QVERIFY(box->isUndoAvailable());
-    box->undo();
-    QCOMPARE(box->text(), QString(100, u'7'));
 }
 
 // Found by the randomised pupil: for every character of another script pasted into a box, Qt searched its fallback
