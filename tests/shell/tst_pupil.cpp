@@ -21,6 +21,7 @@
 #include "testsupport.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -392,12 +393,14 @@ void TestPupil::enter(QWidget *window, QLineEdit *edit, const QString &text)
 {
     clickWidget(window, edit);
     edit->selectAll();
-    if (text.isEmpty())
+    if (text.isEmpty()) {
         QTest::keyClick(edit, Qt::Key_Backspace);
-    else if (typeable(text))
+    } else if (typeable(text)) {
         typeText(edit, text);
-    else
-        edit->insert(text); // pasted
+    } else { // pasted
+        QGuiApplication::clipboard()->setText(text);
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    }
 }
 
 // Types the answers the window expects (or clicks the right pixel), so that right verdicts occur too.
