@@ -1,6 +1,8 @@
 // The help of every window: its German texts, kept here together, and the one help window that shows them.
 #include "shell/hilfe.h"
 
+#include "shell/toolkit.h"
+
 #include <QGuiApplication>
 #include <QKeySequence>
 #include <QPushButton>
@@ -403,8 +405,10 @@ THilfe::THilfe(QWidget *parent)
 
 THilfe *fenster()
 {
-    if (!instanz())
+    if (!instanz()) {
         instanz() = new THilfe;
+        tk::releaseScreenPictureWhenClosed(instanz());
+    }
     return instanz();
 }
 

@@ -14,6 +14,7 @@
 #include "shell/unit4.h"
 #include "testsupport.h"
 
+#include <QBackingStore>
 #include <QTextBrowser>
 #include <QtTest>
 
@@ -213,6 +214,7 @@ void TestHilfe::schliessen()
     QVERIFY(h->isVisible());
     QTest::mouseClick(h->Schliessen, Qt::LeftButton);
     QVERIFY(!h->isVisible());
+    QTRY_COMPARE(h->backingStore()->size(), QSize(1, 1)); // the closed window gives back its picture on screen
 
     QTest::mouseClick(qgleichung->HelpBtn, Qt::LeftButton);
     QCOMPARE(hilfe::fenster(), h);
