@@ -107,6 +107,21 @@ void TTrigForm::resizeEvent(QResizeEvent *event)
     layoutControls();
 }
 
+// A closed window keeps its triangle but not its picture, which is as large as the window was; the picture is
+// drawn anew when the window opens again.
+void TTrigForm::hideEvent(QHideEvent *event)
+{
+    QDialog::hideEvent(event);
+    Image1->resizeBitmap(Image1->size());
+}
+
+void TTrigForm::showEvent(QShowEvent *event)
+{
+    if (!Image1->hasPicture())
+        Zeichnen();
+    QDialog::showEvent(event);
+}
+
 void TTrigForm::Formreset()
 {
     for (int i = 0; i < 5; ++i) {

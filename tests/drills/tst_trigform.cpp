@@ -300,6 +300,7 @@ private slots:
         TrigForm->Button1Click();
         Main->item("MenuItem5")->trigger();
         TrigForm->BitBtn2->click();
+        QVERIFY(!TrigForm->Image1->hasPicture()); // the closed window gives back its picture
         Main->item("MenuItem5")->trigger();
         QCOMPARE(TrigForm->Label2->text(), QStringLiteral("b = 7,96 cm"));
         QCOMPARE(TrigForm->Label6->text(), QStringLiteral("4,29 cm"));
