@@ -788,6 +788,14 @@ void TestPupil::randomPupil()
         QVERIFY2(fault.isEmpty(), qPrintable(QStringLiteral("%1 (Schritt %2, MURVANTEL_PUPIL_SEED=%3)")
                                                  .arg(fault).arg(m_stepNo).arg(m_seed)));
         if (m_stepNo % 10000 == 0) {
+            // Each reading is taken in the same state, as at the end of a lesson: every window but the main window
+            // closed. What an open window holds (its picture on screen, as large as the pupil left the window) is
+            // not growth.
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (w->isVisible() && w != Main)
+                    w->close();
+            QCoreApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             const Resident r = resident();
             qInfo("Schritt %d: %ld KiB resident (%ld KiB from files)", m_stepNo, r.all, r.files);
         }
