@@ -1,6 +1,6 @@
 // Benchmarks of the handlers the other benchmark files leave out (the value tables' immediate checks, the parabola
 // window's other checks, the evaluation dialog, every menu entry, the stopwatch tick, the copy), and "&Neu" of
-// every exercise window together with its repaint on screen.
+// every exercise window together with its repaint on screen, and edits of an answer box.
 #include "drills/unit3.h"
 #include "drills/unit5.h"
 #include "drills/unitlin.h"
@@ -13,7 +13,11 @@
 #include "shell/unit1.h"
 #include "shell/unit4.h"
 
+#include <QClipboard>
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
 
 #include <benchmark/benchmark.h>
 
@@ -161,3 +165,31 @@ static void BM_NeuMitBildschirm(benchmark::State &state)
     f.window->hide();
 }
 BENCHMARK(BM_NeuMitBildschirm)->DenseRange(0, 9)->Unit(benchmark::kMicrosecond);
+
+// What a pupil does to an answer box with a long text: pastes ten thousand digits over the ten thousand already
+// there, or types a digit after them; and, for comparison, types a digit into a short answer. Each with its repaint.
+static void BM_AntwortfeldBearbeiten(benchmark::State &state)
+{
+    trigger("QuadratischeGleichung2");
+    QLineEdit *box = qgleichung->Edit1;
+    box->setFocus();
+    const QString digits = QStringLiteral("1234567890").repeated(1000);
+    QGuiApplication::clipboard()->setText(digits);
+    const int which = static_cast<int>(state.range(0));
+    QKeyEvent paste(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, QStringLiteral("\x16"));
+    QKeyEvent digit(QEvent::KeyPress, Qt::Key_7, Qt::NoModifier, QStringLiteral("7"));
+    for (auto _ : state) {
+        state.PauseTiming();
+        box->setText(which == 2 ? QStringLiteral("-3") : digits);
+        if (which == 0)
+            box->selectAll();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+        QCoreApplication::sendEvent(box, which == 0 ? &paste : &digit);
+        QCoreApplication::processEvents();
+    }
+    state.SetLabel(which == 0 ? "langer Text eingefuegt" : which == 1 ? "Ziffer nach langem Text" : "Ziffer");
+    box->setText(QString());
+    qgleichung->hide();
+}
+BENCHMARK(BM_AntwortfeldBearbeiten)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
