@@ -30,7 +30,6 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <memory>
 #include <utility>
 #include <vector>
 

@@ -122,10 +122,6 @@ void chooseFromMenu(QLineEdit *box, const char *entry)
     QMenu *menu = box->findChild<QMenu *>();
     QVERIFY(menu);
     QAction *action = menu->findChild<QAction *>(QString::fromLatin1(entry));
-    if (!action) // Qt's actions belong to the menu without being its children
-        for (QAction *a : menu->actions())
-            if (a->objectName() == QLatin1String(entry))
-                action = a;
     QVERIFY2(action, entry);
     QVERIFY(action->isEnabled());
     action->trigger();
