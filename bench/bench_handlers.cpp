@@ -1,33 +1,29 @@
 // Benchmarks of the handlers the other benchmark files leave out (the value tables' immediate checks, the parabola
 // window's other checks, the evaluation dialog, every menu entry, the stopwatch tick, the copy), and "&Neu" of
 // every exercise window together with its repaint on screen, and edits of an answer box.
-#include "drills/unit3.h"
-#include "drills/unit5.h"
-#include "drills/unitlin.h"
-#include "drills/unitpro.h"
-#include "graphs/unit2.h"
-#include "graphs/unitgl.h"
-#include "graphs/unitko.h"
-#include "graphs/unitungl.h"
-#include "shell/toolkit.h"
-#include "shell/unit1.h"
-#include "shell/unit4.h"
+#include "auswertungsdialog.h"
+#include "bench.h"
+#include "koordinatenfenster.h"
+#include "parabelfenster.h"
+#include "quadratgleichungsdialog.h"
+#include "schnittpunktfenster.h"
+#include "trigonometriedialog.h"
+#include "ungleichungsdialog.h"
+#include "wertetabellendialog.h"
 
 #include <QClipboard>
 #include <QCoreApplication>
+#include <QFocusEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
-namespace {
+#include <functional>
 
-void trigger(const char *entry)
-{
-    Main->item(QString::fromLatin1(entry))->trigger();
-    QCoreApplication::processEvents();
-}
+namespace {
 
 // Every menu entry with an action ("B&eenden" ends the program and is left out).
 const char *const kMenu[] = {"Koordinatensystem1", "ProportiohnaleFunktionen1", "Funktionen1", "Geraden1",
@@ -36,100 +32,129 @@ const char *const kMenu[] = {"Koordinatensystem1", "ProportiohnaleFunktionen1", 
                              "QuadratischeGleichung3", "Potenzfunktionen3", "Exponentialfunktionen1", "MenuItem5",
                              "Anzeigen1", "Lschen1"};
 
+ParabelFenster *parabel()
+{
+    return bench::fenster<ParabelFenster>("Normalparabel");
+}
+
+// The box being left: what the pupil's Tab or click elsewhere tells it.
+void verlassen(QLineEdit *box)
+{
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(box, &out);
+}
+
 } // namespace
 
 // Leaving a slope, offset or factor box: the reading of the integer input and the verdict (and the copy of the slope).
 static void BM_WertetabelleVerlassen(benchmark::State &state)
 {
     const int which = static_cast<int>(state.range(0));
-    TWertetabelle *dlg = which < 2 ? static_cast<TWertetabelle *>(BtnBottomDlg3) : BtnBottomDlg2;
-    dlg->Button2Click();
-    dlg->Edit15->setText(QStringLiteral(" -12"));
-    BtnBottomDlg3->Edit16->setText(QStringLiteral("$1F"));
-    for (auto _ : state) {
-        if (which == 1)
-            BtnBottomDlg3->Edit16Exit();
-        else
-            dlg->Edit11Exit(dlg->Edit15);
-    }
+    auto *linear = bench::fenster<WertetabellenDialog>("Funktionen1");
+    WertetabellenDialog *dlg = which < 2 ? linear : bench::fenster<WertetabellenDialog>("ProportiohnaleFunktionen1");
+    dlg->neueAufgabe();
+    bench::kind<QLineEdit>(dlg, "Edit15")->setText(QStringLiteral(" -12"));
+    bench::kind<QLineEdit>(linear, "Edit16")->setText(QStringLiteral("$1F"));
+    QLineEdit *box = which == 1 ? bench::kind<QLineEdit>(linear, "Edit16") : bench::kind<QLineEdit>(dlg, "Edit15");
+    for (auto _ : state)
+        verlassen(box);
     state.SetLabel(which == 0 ? "Steigung" : which == 1 ? "Achsenabschnitt" : "Proportionalitaetsfaktor");
 }
 BENCHMARK(BM_WertetabelleVerlassen)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
 
-// "&Prüfen" or "&Berechnung" of the parabola window under the captions that BM_ParabelPruefen leaves out.
+// "&Prüfen" or "&Berechnung" of the parabola window in the modes that BM_ParabelPruefen leaves out.
 static void BM_ParabelPruefenWeitere(benchmark::State &state)
 {
     static const char *const entries[] = {"Potenzfunktionen1", "Normalparabeln1", "MenuItem6", "Exponentialfunktionen1"};
-    trigger(entries[state.range(0)]);
-    Parabel->button3Click();
-    Parabel->Edit1->setText(QStringLiteral("-"));
-    Parabel->Edit2->setText(QStringLiteral("3"));
+    bench::waehle(entries[state.range(0)]);
+    ParabelFenster *p = parabel();
+    p->neueAufgabe();
+    bench::kind<QLineEdit>(p, "Edit1")->setText(QStringLiteral("-"));
+    bench::kind<QLineEdit>(p, "Edit2")->setText(QStringLiteral("3"));
     for (auto _ : state)
-        Parabel->Button1Click();
-    state.SetLabel(Parabel->windowTitle().toStdString());
-    Parabel->Timer1->stop();
+        p->pruefen();
+    state.SetLabel(p->windowTitle().toStdString());
+    bench::stoppuhrAnhalten();
 }
 BENCHMARK(BM_ParabelPruefenWeitere)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 
 // "0,5" typed into the exponent box becomes "½".
 static void BM_ParabelEdit4Change(benchmark::State &state)
 {
+    QLineEdit *exponent = bench::kind<QLineEdit>(parabel(), "Edit4");
     for (auto _ : state)
-        Parabel->Edit4->setText(QStringLiteral("0,5"));
+        exponent->setText(QStringLiteral("0,5"));
 }
 BENCHMARK(BM_ParabelEdit4Change)->Unit(benchmark::kMicrosecond);
 
+// One second of the stopwatch: the score record counts it.
 static void BM_StoppuhrTick(benchmark::State &state)
 {
+    Punktestand &punktestand = bench::anwendung().punktestand();
+    QTimer *uhr = bench::stoppuhr();
+    if (!uhr) {
+        state.SkipWithError("the score record has no stopwatch Timer1 to reach");
+        return;
+    }
+    punktestand.setzeStoppuhr(true);
+    QTimerEvent second(uhr->timerId());
     for (auto _ : state)
-        Parabel->Timer1Timer();
-    unit4::Zeit = 0;
+        QCoreApplication::sendEvent(uhr, &second);
+    punktestand.setzeStoppuhr(false);
+    punktestand.loeschen();
 }
 BENCHMARK(BM_StoppuhrTick);
 
 static void BM_GleichungSAnzeigen(benchmark::State &state)
 {
-    gleichung->Button2Click();
-    gleichung->Button5Click();
+    auto *gleichung = bench::fenster<SchnittpunktFenster>("SchnittpunktvonGeraden1");
+    gleichung->neueAufgabe();
+    gleichung->pruefen();
     for (auto _ : state)
-        gleichung->Button7Click();
+        gleichung->schnittpunktZeigen();
 }
 BENCHMARK(BM_GleichungSAnzeigen)->Unit(benchmark::kMicrosecond);
 
 // Auswertung › Anzeigen (the values filled in and the dialog shown) and "Löschen".
 static void BM_Auswertung(benchmark::State &state)
 {
-    unit4::Punkte[3] = 3;
-    unit4::Fehler[3] = 2;
-    unit4::Zeit = 7;
+    Punktestand &punktestand = bench::anwendung().punktestand();
+    AuswertungsDialog &dlg = bench::anwendung().auswertung();
+    // Three right and two wrong, as a lesson leaves them.
+    for (const bool richtig : {true, true, true, false, false})
+        punktestand.erfasse(Antwort{richtig, true});
     for (auto _ : state) {
         if (state.range(0) == 0)
-            Main->Anzeigen1Click();
+            dlg.anzeigen();
         else
-            BtnBottomDlg->Button1Click();
+            punktestand.loeschen();
     }
     state.SetLabel(state.range(0) == 0 ? "Anzeigen" : "Loeschen");
+    dlg.hide();
+    punktestand.loeschen();
 }
 BENCHMARK(BM_Auswertung)->DenseRange(0, 1)->Unit(benchmark::kMicrosecond);
 
 // "&Kopieren": the drawing of the inequality dialog put on the clipboard.
 static void BM_UngleichungKopieren(benchmark::State &state)
 {
-    BtnBottomDlg1->Button1Click();
+    auto *dlg = bench::fenster<UngleichungsDialog>("Ungleichungen1");
+    dlg->neueAufgabe();
     for (auto _ : state)
-        BtnBottomDlg1->Button3Click();
+        dlg->kopieren();
 }
 BENCHMARK(BM_UngleichungKopieren)->Unit(benchmark::kMicrosecond);
 
-// Every menu entry, the window it opens already shown (as it is from the second choice on).
+// Every menu entry, the window it opens already made and shown (as it is from the second choice on).
 static void BM_Menueintrag(benchmark::State &state)
 {
     const char *entry = kMenu[state.range(0)];
-    trigger(entry);
+    bench::waehle(entry);
+    QAction *action = bench::anwendung().hauptfenster().eintrag(QString::fromLatin1(entry));
     for (auto _ : state)
-        Main->item(QString::fromLatin1(entry))->trigger();
+        action->trigger();
     state.SetLabel(entry);
-    Parabel->Timer1->stop();
+    bench::stoppuhrAnhalten();
 }
 BENCHMARK(BM_Menueintrag)->DenseRange(0, int(std::size(kMenu)) - 1)->Unit(benchmark::kMicrosecond);
 
@@ -139,30 +164,31 @@ static void BM_NeuMitBildschirm(benchmark::State &state)
 {
     struct Fall {
         const char *entry;
-        QWidget *window;
-        void (*neu)();
+        std::function<void(QWidget *)> neu;
     };
+    const auto neueAufgabe = [](QWidget *w) { dynamic_cast<Uebung *>(w)->neueAufgabe(); };
     const Fall faelle[] = {
-        {"Normalparabel", Parabel, [] { Parabel->button3Click(); }},
-        {"AllgemeineParabeln", Parabel, [] { Parabel->button3Click(); }},
-        {"Geraden1", Parabel, [] { Parabel->Button2Click(); }},
-        {"SchnittpunktvonGeraden1", gleichung, [] { gleichung->Button2Click(); }},
-        {"Koordinatensystem1", Funktion, [] { Funktion->Button1Click(); }},
-        {"Ungleichungen1", BtnBottomDlg1, [] { BtnBottomDlg1->Button1Click(); }},
-        {"Funktionen1", BtnBottomDlg3, [] { BtnBottomDlg3->Button2Click(); }},
-        {"ProportiohnaleFunktionen1", BtnBottomDlg2, [] { BtnBottomDlg2->Button2Click(); }},
-        {"QuadratischeGleichung2", qgleichung, [] { qgleichung->Button2Click(); }},
-        {"MenuItem5", TrigForm, [] { TrigForm->Button2Click(); }},
+        {"Normalparabel", neueAufgabe},
+        {"AllgemeineParabeln", neueAufgabe},
+        {"Geraden1", [](QWidget *w) { static_cast<ParabelFenster *>(w)->neueGerade(); }},
+        {"SchnittpunktvonGeraden1", neueAufgabe},
+        {"Koordinatensystem1", [](QWidget *w) { static_cast<KoordinatenFenster *>(w)->neuesKoordinatensystem(); }},
+        {"Ungleichungen1", neueAufgabe},
+        {"Funktionen1", neueAufgabe},
+        {"ProportiohnaleFunktionen1", neueAufgabe},
+        {"QuadratischeGleichung2", neueAufgabe},
+        {"MenuItem5", neueAufgabe},
     };
     const Fall &f = faelle[state.range(0)];
-    trigger(f.entry);
+    bench::waehle(f.entry);
+    QWidget *window = bench::fenster<QWidget>(f.entry);
     for (auto _ : state) {
-        f.neu();
+        f.neu(window);
         QCoreApplication::processEvents();
     }
-    state.SetLabel(f.window->objectName().toStdString());
-    Parabel->Timer1->stop();
-    f.window->hide();
+    state.SetLabel(window->objectName().toStdString());
+    bench::stoppuhrAnhalten();
+    window->hide();
 }
 BENCHMARK(BM_NeuMitBildschirm)->DenseRange(0, 9)->Unit(benchmark::kMicrosecond);
 
@@ -170,8 +196,9 @@ BENCHMARK(BM_NeuMitBildschirm)->DenseRange(0, 9)->Unit(benchmark::kMicrosecond);
 // there, or types a digit after them; and, for comparison, types a digit into a short answer. Each with its repaint.
 static void BM_AntwortfeldBearbeiten(benchmark::State &state)
 {
-    trigger("QuadratischeGleichung2");
-    QLineEdit *box = qgleichung->Edit1;
+    bench::waehle("QuadratischeGleichung2");
+    auto *qgleichung = bench::fenster<QuadratgleichungsDialog>("QuadratischeGleichung2");
+    QLineEdit *box = bench::kind<QLineEdit>(qgleichung, "Edit1");
     box->setFocus();
     const QString digits = QStringLiteral("1234567890").repeated(1000);
     QGuiApplication::clipboard()->setText(digits);

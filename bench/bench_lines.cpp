@@ -1,74 +1,104 @@
 // Benchmarks of the line-intersection window, the coordinate-system window and the inequality dialog,
 // and of the flood fill on the largest region of the inequality drawing.
-#include "graphs/unitgl.h"
-#include "graphs/unitko.h"
-#include "graphs/unitungl.h"
-#include "shell/toolkit.h"
+#include "bench.h"
+#include "koordinatenfenster.h"
+#include "schnittpunktfenster.h"
+#include "toolkit.h"
+#include "ungleichungsaufgabe.h"
+#include "ungleichungsdialog.h"
 
+#include <QLineEdit>
 #include <QTableWidget>
 
 #include <benchmark/benchmark.h>
 
+namespace {
+
+SchnittpunktFenster *gleichung()
+{
+    return bench::fenster<SchnittpunktFenster>("SchnittpunktvonGeraden1");
+}
+
+KoordinatenFenster *funktion()
+{
+    return bench::fenster<KoordinatenFenster>("Koordinatensystem1");
+}
+
+UngleichungsDialog *ungleichung()
+{
+    return bench::fenster<UngleichungsDialog>("Ungleichungen1");
+}
+
+} // namespace
+
 static void BM_GleichungNew(benchmark::State &state)
 {
+    SchnittpunktFenster *w = gleichung();
     for (auto _ : state)
-        gleichung->Button2Click();
+        w->neueAufgabe();
 }
 BENCHMARK(BM_GleichungNew)->Unit(benchmark::kMicrosecond);
 
 static void BM_GleichungCheck(benchmark::State &state)
 {
-    gleichung->Button2Click();
-    gleichung->Edit1->setText(QStringLiteral("1/2"));
-    gleichung->Edit2->setText(QStringLiteral("2"));
+    SchnittpunktFenster *w = gleichung();
+    w->neueAufgabe();
+    bench::kind<QLineEdit>(w, "Edit1")->setText(QStringLiteral("1/2"));
+    bench::kind<QLineEdit>(w, "Edit2")->setText(QStringLiteral("2"));
     for (auto _ : state)
-        gleichung->Button5Click();
+        w->pruefen();
 }
 BENCHMARK(BM_GleichungCheck)->Unit(benchmark::kMicrosecond);
 
 static void BM_KoordinatensystemNew(benchmark::State &state)
 {
+    KoordinatenFenster *w = funktion();
     for (auto _ : state)
-        Funktion->Button1Click();
+        w->neuesKoordinatensystem();
 }
 BENCHMARK(BM_KoordinatensystemNew)->Unit(benchmark::kMicrosecond);
 
-// "Neuer Punkt " five times and the sixth press with its question, answered Yes.
+// "Neuer Punkt " six times from a full round: the first press with its question (answered Yes) and the next point,
+// then five points more.
 static void BM_KoordinatensystemPointsAndQuestion(benchmark::State &state)
 {
-    tk::setMessageDlgHook([](const QString &, tk::MsgType, tk::MsgButtons) { return tk::mrYes; });
-    unitko::Zaehler = 0;
+    KoordinatenFenster *w = funktion();
+    while (!w->punktreihe().voll())
+        w->neueAufgabe();
     for (auto _ : state)
         for (int i = 0; i < 6; ++i)
-            Funktion->button2Click();
-    tk::setMessageDlgHook({});
+            w->neueAufgabe();
 }
 BENCHMARK(BM_KoordinatensystemPointsAndQuestion)->Unit(benchmark::kMicrosecond);
 
 // A click into the drawing: the mark and the check.
 static void BM_KoordinatensystemClick(benchmark::State &state)
 {
-    Funktion->Button1Click();
-    Funktion->Edit1->setText(QStringLiteral("3"));
-    Funktion->Edit2->setText(QStringLiteral("-4"));
+    KoordinatenFenster *w = funktion();
+    w->neuesKoordinatensystem();
+    bench::kind<QLineEdit>(w, "Edit1")->setText(QStringLiteral("3"));
+    bench::kind<QLineEdit>(w, "Edit2")->setText(QStringLiteral("-4"));
     for (auto _ : state)
-        Funktion->FormMouseDown(Qt::LeftButton, {}, 245, 231);
+        w->klicken(245, 231);
 }
 BENCHMARK(BM_KoordinatensystemClick)->Unit(benchmark::kMicrosecond);
 
 static void BM_UngleichungNew(benchmark::State &state)
 {
+    UngleichungsDialog *dlg = ungleichung();
     for (auto _ : state)
-        BtnBottomDlg1->Button1Click();
+        dlg->neueAufgabe();
 }
 BENCHMARK(BM_UngleichungNew)->Unit(benchmark::kMicrosecond);
 
 static void BM_UngleichungCheck(benchmark::State &state)
 {
-    BtnBottomDlg1->Button1Click();
+    UngleichungsDialog *dlg = ungleichung();
+    dlg->neueAufgabe();
+    auto *grid = bench::kind<QTableWidget>(dlg, "StringGrid1");
     for (auto _ : state) {
-        BtnBottomDlg1->Button2Click();
-        BtnBottomDlg1->StringGrid1->setVisible(false);
+        dlg->gleichungenZeigen();
+        grid->setVisible(false);
     }
 }
 BENCHMARK(BM_UngleichungCheck)->Unit(benchmark::kMicrosecond);
@@ -83,7 +113,7 @@ static void BM_FloodFillGridSquare(benchmark::State &state)
         image.image().fill(tk::clWhite);
         canvas.Brush = tk::clAqua;
         state.ResumeTiming();
-        canvas.FloodFill(170, 170, tk::clWhite, unitungl::Rasterflaeche);
+        canvas.FloodFill(170, 170, tk::clWhite, rasterflaeche);
     }
     state.SetItemsProcessed(state.iterations() * 301 * 301);
 }

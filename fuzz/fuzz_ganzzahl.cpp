@@ -1,6 +1,6 @@
 // Fuzz target: the integer input (reading an edit box as a whole number) against a reference written from its rules.
 #include "fuzz.h"
-#include "shell/numbers.h"
+#include "zahlen.h"
 
 #include <optional>
 

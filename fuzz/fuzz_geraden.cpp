@@ -1,12 +1,15 @@
-// Fuzz target: the expected texts of straight-line tasks (slope and intercept, the inequality window's equations)
-// and the intersection point, checked against exact fractions of the grid points.
+// Fuzz target: straight lines and the expected texts of line tasks (slope and intercept, the inequality window's
+// equations) and the intersection point, checked against exact fractions of the points.
 #include "fuzz.h"
-#include "graphs/mber.h"
-#include "graphs/schnitt.h"
-#include "graphs/unitungl.h"
-#include "shell/numbers.h"
+#include "gerade.h"
+#include "geradenaufgabe.h"
+#include "schnittaufgabe.h"
+#include "ungleichungsaufgabe.h"
+#include "urteil.h"
+#include "zahlen.h"
 
 #include <numeric>
+#include <variant>
 
 namespace {
 
@@ -62,11 +65,47 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 {
     FuzzInput in(data, size);
 
-    // Any points at all: no fault, and a vertical "line" has no texts.
-    const QPoint a(in.take<std::int32_t>(), in.take<std::int32_t>()), b(in.take<std::int32_t>(), in.take<std::int32_t>());
-    const SlopeTexts any = Mber(a, b);
-    if (a.x() == b.x())
-        FUZZ_CHECK(any.reduced.isEmpty() && any.unreduced.isEmpty() && any.intercept.isEmpty(), "vertical line");
+    // Any points whose coordinates stay below 2^30 in magnitude: no fault; a vertical "line" is no task and has
+    // nothing to judge; any other has its exact slope, intercept and texts.
+    const auto coordinate30 = [&in] { return static_cast<int>(in.range(-(1 << 30) + 1, (1 << 30) - 1)); };
+    GeradenAufgabe any;
+    any.p = QPoint(coordinate30(), coordinate30());
+    any.q = QPoint(coordinate30(), coordinate30());
+    if (in.range(0, 7) == 0)
+        any.q.setX(any.p.x());
+    // The answers: any text, or the texts the task expects.
+    const auto answer = [&in, &any](int which) {
+        const auto k = in.range(0, 2);
+        if (k == 0 || !any.gestellt())
+            return in.text(24);
+        return which == 0 ? (k == 1 ? any.steigung() : any.steigungUngekuerzt()) : any.achsenabschnitt();
+    };
+    const QString anyM = answer(0), anyC = answer(1);
+    const auto anyVerdict = any.pruefe(anyM, anyC);
+    if (any.p.x() == any.q.x()) {
+        FUZZ_CHECK(!any.gestellt() && any.gerade().istSenkrecht() && std::holds_alternative<KeineAufgabe>(anyVerdict),
+                   "vertical line (%d,%d) (%d,%d)", any.p.x(), any.p.y(), any.q.x(), any.q.y());
+    } else {
+        const std::int64_t dy = std::int64_t{any.q.y()} - any.p.y(), dx = std::int64_t{any.q.x()} - any.p.x();
+        const std::int64_t cn = std::int64_t{any.p.y()} * dx - std::int64_t{any.p.x()} * dy; // c = cn / dx
+        const Gerade g = any.gerade();
+        const QString sign = (dy < 0) != (dx < 0) && dy != 0 ? QStringLiteral("-") : QString();
+        const QString unreduced =
+            sign + num::decimalText(absolute(dy)) + QLatin1Char('/') + num::decimalText(absolute(dx));
+        FUZZ_CHECK(any.gestellt() && !g.istSenkrecht() && g.dy() == dy && g.dx() == dx
+                       && g.steigung() == Bruch(dy, dx) && g.achsenabschnitt() == Bruch(cn, dx)
+                       && any.steigung() == fraction(dy, dx) && any.steigungUngekuerzt() == unreduced
+                       && any.achsenabschnitt() == fraction(cn, dx),
+                   "(%d,%d) (%d,%d): «%s» «%s» «%s»", any.p.x(), any.p.y(), any.q.x(), any.q.y(), c(any.steigung()),
+                   c(any.steigungUngekuerzt()), c(any.achsenabschnitt()));
+        // Slope and intercept are each judged on their own, as texts; the slope may be unreduced.
+        const bool mRight = anyM == fraction(dy, dx) || anyM == unreduced, cRight = anyC == fraction(cn, dx);
+        FUZZ_CHECK(std::holds_alternative<GeradenUrteil>(anyVerdict)
+                       && urteilstext::text(std::get<GeradenUrteil>(anyVerdict))
+                              == (mRight ? QStringLiteral("m ist richtig") : QStringLiteral("m ist falsch"))
+                                     + (cRight ? QStringLiteral(" c ist richtig") : QStringLiteral(" c ist falsch")),
+                   "«%s» «%s» for (%d,%d) (%d,%d)", c(anyM), c(anyC), any.p.x(), any.p.y(), any.q.x(), any.q.y());
+    }
 
     // Grid points as the windows draw them.
     const QPoint p = gridPoint(in), q = gridPoint(in), p1 = gridPoint(in), q1 = gridPoint(in);
@@ -76,11 +115,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const std::int64_t cn = std::int64_t{p.y()} * dx - std::int64_t{p.x()} * dy; // c = cn / dx
     const QString sign = dy * dx < 0 ? QStringLiteral("-") : QString();
 
-    const SlopeTexts t = Mber(p, q);
+    const GeradenAufgabe t{p, q};
     const QString unreduced = sign + num::decimalText(absolute(dy)) + QLatin1Char('/') + num::decimalText(absolute(dx));
-    FUZZ_CHECK(t.unreduced == unreduced && t.reduced == fraction(dy, dx) && t.intercept == fraction(cn, dx),
-               "(%d,%d) (%d,%d): «%s» «%s» «%s»", p.x(), p.y(), q.x(), q.y(), c(t.reduced), c(t.unreduced),
-               c(t.intercept));
+    FUZZ_CHECK(t.steigungUngekuerzt() == unreduced && t.steigung() == fraction(dy, dx)
+                   && t.achsenabschnitt() == fraction(cn, dx),
+               "(%d,%d) (%d,%d): «%s» «%s» «%s»", p.x(), p.y(), q.x(), q.y(), c(t.steigung()),
+               c(t.steigungUngekuerzt()), c(t.achsenabschnitt()));
 
     // The inequality window's equation: unreduced fractions, the intercept always signed ("-0" for 0).
     const QString slope = dy % dx == 0 ? num::decimalText(dy / dx) : unreduced;
@@ -92,15 +132,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         intercept = (cn * dx > 0 ? QStringLiteral("+") : QStringLiteral("-")) + num::decimalText(absolute(cn))
                   + QLatin1Char('/') + num::decimalText(absolute(dx));
     const QString equation = QStringLiteral("y(x)=") + slope + QStringLiteral("*x") + intercept;
-    FUZZ_CHECK(unitungl::Gleichungstext(p, q) == equation, "(%d,%d) (%d,%d): «%s», expected «%s»", p.x(), p.y(), q.x(),
-               q.y(), c(unitungl::Gleichungstext(p, q)), c(equation));
+    const QString gleichung = gleichungstext(Gerade(p, q));
+    FUZZ_CHECK(gleichung == equation, "(%d,%d) (%d,%d): «%s», expected «%s»", p.x(), p.y(), q.x(), q.y(), c(gleichung),
+               c(equation));
 
     // The intersection point of the two lines, from exact fractions.
     const std::int64_t dy1 = q1.y() - p1.y(), dx1 = q1.x() - p1.x();
     const std::int64_t cn1 = std::int64_t{p1.y()} * dx1 - std::int64_t{p1.x()} * dy1;
     QString want;
     if (dy * dx1 == dy1 * dx)
-        want = cn * dx1 == cn1 * dx ? schnitt::identischText : schnitt::parallelText;
+        want = cn * dx1 == cn1 * dx ? identischText : parallelText;
     else {
         // x = (c − c1)/(m1 − m) = (cn·dx1 − cn1·dx)/(dy1·dx − dy·dx1); y = (dy·x + c)… over dx
         const __int128 xn = __int128{cn} * dx1 - __int128{cn1} * dx;
@@ -109,7 +150,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         const __int128 yd = __int128{dx} * xd;
         want = QStringLiteral("S(") + coordinate(xn, xd) + QChar(0x00A6) + coordinate(yn, yd) + QLatin1Char(')');
     }
-    const QString got = schnitt::Schnittpunkt(p, q, p1, q1);
+    const QString got = SchnittAufgabe{GeradenAufgabe{p, q}, GeradenAufgabe{p1, q1}}.schnittpunktText();
     FUZZ_CHECK(got == want, "(%d,%d) (%d,%d) and (%d,%d) (%d,%d): «%s», expected «%s»", p.x(), p.y(), q.x(), q.y(),
                p1.x(), p1.y(), q1.x(), q1.y(), c(got), c(want));
 
@@ -118,8 +159,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     std::int64_t den = in.range(-1000000, 1000000);
     if (den == 0)
         den = 1;
-    FUZZ_CHECK(schnitt::koordinatenText(num, den) == coordinate(num, den), "%lld/%lld: «%s», expected «%s»",
-               static_cast<long long>(num), static_cast<long long>(den), c(schnitt::koordinatenText(num, den)),
-               c(coordinate(num, den)));
+    const QString koordinate = koordinatenText(Bruch(num, den));
+    FUZZ_CHECK(koordinate == coordinate(num, den), "%lld/%lld: «%s», expected «%s»", static_cast<long long>(num),
+               static_cast<long long>(den), c(koordinate), c(coordinate(num, den)));
     return 0;
 }

@@ -1,7 +1,7 @@
 // Fuzz target: the number texts (decimal, real with 15 significant digits, fixed-point) and the rounding helpers,
 // each checked by reading the text back.
 #include "fuzz.h"
-#include "shell/numbers.h"
+#include "zahlen.h"
 
 #include <cmath>
 #include <cstdlib>

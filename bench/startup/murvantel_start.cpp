@@ -1,18 +1,20 @@
-// Start-up probe of Murvantel: exactly the program's start-up (icon, toolkit, the ten windows, the main window
-// shown maximised), ending once the main window has been painted.
-#include "shell/startup.h"
-#include "shell/unit1.h"
+// Start-up probe of Murvantel: exactly the program's start-up (Qt set up, the application with its main window and
+// score record, the main window shown maximised; the exercise windows are made when first chosen), ending once the
+// main window has been painted.
+#include "anwendung.h"
+#include "hauptfenster.h"
 #include "startprobe.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
-    startup::registerIcon();
     QApplication app(argc, argv);
-    startup::initToolkit(app);
-    startup::createWindows();
-    FirstPaint probe(Main);
-    Main->showMaximized();
+    start::richteEin(app);
+    Uhrzufall zufall;
+    tk::Dialogfuehrung dialoge;
+    Anwendung anwendung(zufall, dialoge);
+    FirstPaint probe(&anwendung.hauptfenster());
+    anwendung.hauptfenster().showMaximized();
     return app.exec();
 }

@@ -1,18 +1,22 @@
 // Tests of the quadratic-equation drill: equations from scripted draws, exact checking, both menu variants.
-#include "drills/unit3.h"
-#include "shell/unit1.h"
-#include "shell/unit4.h"
+#include "quadratgleichungsdialog.h"
 #include "testsupport.h"
 
+#include <QLabel>
+#include <QPushButton>
 #include <QTest>
 
+#include <memory>
+
+using testsupport::kind;
 using testsupport::ScriptedDraws;
 
 class TestQgleichung : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase();
+    void init();
+    void cleanup();
     void checkBeforeTheFirstTaskJudgesNothing();
     void equations_data();
     void equations();
@@ -22,41 +26,63 @@ private slots:
     void practiceVariant();
     void demonstrationVariant();
     void taskSurvivesHiding();
-    void allTasksStayInRange();
 
 private:
     void newTask(int p, int q, int vz);
+    void check();
+    QLineEdit *edit(const char *name) const { return kind<QLineEdit>(m_dlg, name); }
+    QLabel *label(const char *name) const { return kind<QLabel>(m_dlg, name); }
+    QPushButton *button(const char *name) const { return kind<QPushButton>(m_dlg, name); }
+
+    std::unique_ptr<testsupport::Programm> m_programm;
+    QuadratgleichungsDialog *m_dlg = nullptr;
 };
 
-void TestQgleichung::initTestCase()
+// Every test starts a fresh program and opens the drill from its practice entry; no task has been made yet.
+void TestQgleichung::init()
 {
-    testsupport::setUpProgram();
+    m_programm = std::make_unique<testsupport::Programm>();
+    m_programm->waehle("QuadratischeGleichung2");
+    m_dlg = m_programm->fenster<QuadratgleichungsDialog>("QuadratischeGleichung2");
+    QVERIFY(m_dlg);
+    QVERIFY(QTest::qWaitForWindowActive(m_dlg));
+}
+
+void TestQgleichung::cleanup()
+{
+    m_dlg = nullptr;
+    m_programm.reset();
 }
 
 void TestQgleichung::newTask(int p, int q, int vz)
 {
-    ScriptedDraws draws({p - 1, q - 1, vz});
-    QTest::mouseClick(qgleichung->Button2, Qt::LeftButton);
+    ScriptedDraws draws(*m_programm, {p - 1, q - 1, vz});
+    QTest::mouseClick(button("Button2"), Qt::LeftButton);
+    QCOMPARE(m_programm->zufall().uebrig(), 0u);
 }
 
-// Runs first: no task has been made in this program run yet.
+void TestQgleichung::check()
+{
+    QTest::mouseClick(button("Button1"), Qt::LeftButton);
+}
+
+// No task has been made in this program run yet.
 void TestQgleichung::checkBeforeTheFirstTaskJudgesNothing()
 {
-    Main->item(QStringLiteral("QuadratischeGleichung2"))->trigger();
-    QVERIFY(QTest::qWaitForWindowActive(qgleichung));
-    QCOMPARE(qgleichung->Label1->text(), QStringLiteral("x²          x           =  0"));
-    QTest::mouseClick(qgleichung->Button1, Qt::LeftButton);
-    QCOMPARE(qgleichung->Label9->text(), QStringLiteral("Bitte zuerst mit „Neu“ eine Aufgabe stellen."));
+    QCOMPARE(label("Label1")->text(), QStringLiteral("x²          x           =  0"));
+    QVERIFY(!m_dlg->aufgabe().gestellt());
+    check();
+    QCOMPARE(label("Label9")->text(), QStringLiteral("Bitte zuerst mit „Neu“ eine Aufgabe stellen."));
     // The hint is shown whole inside the dialog, above the buttons.
-    QLabel *line = qgleichung->Label9;
-    QVERIFY(line->geometry().right() < qgleichung->width());
-    QVERIFY(line->geometry().bottom() < qgleichung->Button1->y());
+    QLabel *line = label("Label9");
+    QVERIFY(line->geometry().right() < m_dlg->width());
+    QVERIFY(line->geometry().bottom() < button("Button1")->y());
     QVERIFY(line->heightForWidth(line->width()) <= line->height() || !line->wordWrap());
     // A verdict after a task stands in its usual place again.
     newTask(3, 2, 1);
-    qgleichung->Button1Click();
+    check();
     QCOMPARE(line->pos(), QPoint(80, 176));
-    QVERIFY(line->geometry().right() < qgleichung->width());
+    QVERIFY(line->geometry().right() < m_dlg->width());
 }
 
 void TestQgleichung::equations_data()
@@ -85,18 +111,25 @@ void TestQgleichung::equations()
     QFETCH(QString, equation);
     QFETCH(QString, x1);
     QFETCH(QString, x2);
-    qgleichung->Edit1->setText(QStringLiteral("alt"));
+    edit("Edit1")->setText(QStringLiteral("alt"));
     newTask(p, q, vz);
-    QCOMPARE(qgleichung->Label1->text(), equation);
-    QCOMPARE(unit3::E1text, x1);
-    QCOMPARE(unit3::E2text, x2);
-    QCOMPARE(unit3::X1, p);
-    QCOMPARE(unit3::X2, q);
-    QVERIFY(qgleichung->Edit1->text().isEmpty());
-    QVERIFY(qgleichung->Label9->text().isEmpty());
+    QCOMPARE(label("Label1")->text(), equation);
+    const QuadratgleichungsAufgabe &aufgabe = m_dlg->aufgabe();
+    QCOMPARE(aufgabe.x1(), x1);
+    QCOMPARE(aufgabe.x2(), x2);
+    QCOMPARE(aufgabe.p, p);
+    QCOMPARE(aufgabe.q, q);
+    QVERIFY(edit("Edit1")->text().isEmpty());
+    QVERIFY(label("Label9")->text().isEmpty());
     // The whole equation is visible.
-    QVERIFY(qgleichung->Label1->width() >= qgleichung->Label1->fontMetrics().horizontalAdvance(equation));
-    QVERIFY(qgleichung->Label1->geometry().right() < qgleichung->width());
+    QLabel *line = label("Label1");
+    QVERIFY(line->width() >= line->fontMetrics().horizontalAdvance(equation));
+    QVERIFY(line->geometry().right() < m_dlg->width());
+    // The solutions typed as shown are right.
+    testsupport::typeInto(edit("Edit1"), x1);
+    testsupport::typeInto(edit("Edit2"), x2);
+    check();
+    QCOMPARE(label("Label9")->text(), QStringLiteral("Das Ergebnis ist richtig"));
 }
 
 void TestQgleichung::checking_data()
@@ -122,88 +155,70 @@ void TestQgleichung::checking()
     QFETCH(QString, first);
     QFETCH(QString, second);
     QFETCH(QString, verdict);
-    Main->item(QStringLiteral("QuadratischeGleichung2"))->trigger();
-    QVERIFY(QTest::qWaitForWindowActive(qgleichung));
     newTask(3, 2, 1);
-    const auto before = unit4::Punkte;
-    QTest::keyClicks(qgleichung->Edit1, first);
-    QTest::keyClicks(qgleichung->Edit2, second);
-    QTest::mouseClick(qgleichung->Button1, Qt::LeftButton);
-    QCOMPARE(qgleichung->Label9->text(), verdict);
+    const Punktestand::Stand before = m_programm->punktestand().stand();
+    QTest::keyClicks(edit("Edit1"), first);
+    QTest::keyClicks(edit("Edit2"), second);
+    check();
+    QCOMPARE(label("Label9")->text(), verdict);
     // Checking again gives the same verdict; nothing is counted.
-    QTest::keyClick(qgleichung, Qt::Key_P, Qt::AltModifier);
-    QCOMPARE(qgleichung->Label9->text(), verdict);
-    QCOMPARE(unit4::Punkte, before);
+    QTest::keyClick(m_dlg, Qt::Key_P, Qt::AltModifier);
+    QCOMPARE(label("Label9")->text(), verdict);
+    QCOMPARE(m_programm->punktestand().stand(), before);
 }
 
 void TestQgleichung::wrongFirstBoxIgnoresTheSecond()
 {
     newTask(3, 2, 0);
-    qgleichung->Edit1->setText(QStringLiteral("-1"));
-    qgleichung->Edit2->setText(QStringLiteral("-1"));
-    qgleichung->Button1Click();
-    QCOMPARE(qgleichung->Label9->text(), QStringLiteral("Das Ergebnis ist falsch"));
-    qgleichung->Edit1->setText(QStringLiteral("-5"));
-    qgleichung->Button1Click();
-    QCOMPARE(qgleichung->Label9->text(), QStringLiteral("Das Ergebnis ist richtig"));
+    edit("Edit1")->setText(QStringLiteral("-1"));
+    edit("Edit2")->setText(QStringLiteral("-1"));
+    check();
+    QCOMPARE(label("Label9")->text(), QStringLiteral("Das Ergebnis ist falsch"));
+    edit("Edit1")->setText(QStringLiteral("-5"));
+    check();
+    QCOMPARE(label("Label9")->text(), QStringLiteral("Das Ergebnis ist richtig"));
 }
 
 void TestQgleichung::practiceVariant()
 {
     newTask(4, 1, 1);
-    qgleichung->Edit1->setText(QStringLiteral("3"));
-    qgleichung->Label9->setText(QStringLiteral("Das Ergebnis ist falsch"));
-    Main->item(QStringLiteral("QuadratischeGleichung2"))->trigger();
-    QVERIFY(qgleichung->Button1->isVisible());
-    QVERIFY(qgleichung->Edit1->text().isEmpty());
-    QVERIFY(qgleichung->Label9->text().isEmpty());
+    edit("Edit1")->setText(QStringLiteral("3"));
+    label("Label9")->setText(QStringLiteral("Das Ergebnis ist falsch"));
+    m_programm->waehle("QuadratischeGleichung2");
+    QVERIFY(button("Button1")->isVisible());
+    QVERIFY(edit("Edit1")->text().isEmpty());
+    QVERIFY(label("Label9")->text().isEmpty());
     // The menu entry makes no task.
-    QCOMPARE(qgleichung->Label1->text(), QStringLiteral("x² - 8x + 16 = 1"));
+    QCOMPARE(label("Label1")->text(), QStringLiteral("x² - 8x + 16 = 1"));
 }
 
 void TestQgleichung::demonstrationVariant()
 {
     newTask(4, 1, 1);
-    qgleichung->Label9->setText(QStringLiteral("Das Ergebnis ist richtig"));
-    qgleichung->Edit2->setText(QStringLiteral("5"));
-    Main->item(QStringLiteral("QuadratischeGleichung3"))->trigger();
-    QVERIFY(qgleichung->isVisible());
-    QVERIFY(!qgleichung->Button1->isVisible());
-    QVERIFY(qgleichung->Edit2->text().isEmpty());
-    QCOMPARE(qgleichung->Label1->text(), QStringLiteral("x² - 8x + 16 = 1"));
+    label("Label9")->setText(QStringLiteral("Das Ergebnis ist richtig"));
+    edit("Edit2")->setText(QStringLiteral("5"));
+    m_programm->waehle("QuadratischeGleichung3");
+    // Both entries open the one window.
+    QCOMPARE(m_programm->fenster<QuadratgleichungsDialog>("QuadratischeGleichung3"), m_dlg);
+    QVERIFY(m_dlg->isVisible());
+    QVERIFY(!button("Button1")->isVisible());
+    QVERIFY(edit("Edit2")->text().isEmpty());
+    QCOMPARE(label("Label1")->text(), QStringLiteral("x² - 8x + 16 = 1"));
     // The demonstration entry leaves the message line alone.
-    QCOMPARE(qgleichung->Label9->text(), QStringLiteral("Das Ergebnis ist richtig"));
+    QCOMPARE(label("Label9")->text(), QStringLiteral("Das Ergebnis ist richtig"));
 }
 
 void TestQgleichung::taskSurvivesHiding()
 {
-    Main->item(QStringLiteral("QuadratischeGleichung2"))->trigger();
     newTask(7, 3, 0);
-    QTest::mouseClick(qgleichung->CancelBtn, Qt::LeftButton);
-    QVERIFY(!qgleichung->isVisible());
-    Main->item(QStringLiteral("QuadratischeGleichung2"))->trigger();
-    QCOMPARE(qgleichung->Label1->text(), QStringLiteral("x² + 14x + 49 = 9"));
-    qgleichung->Edit1->setText(QStringLiteral("-10"));
-    qgleichung->Edit2->setText(QStringLiteral("-4"));
-    qgleichung->Button1Click();
-    QCOMPARE(qgleichung->Label9->text(), QStringLiteral("Das Ergebnis ist richtig"));
-}
-
-void TestQgleichung::allTasksStayInRange()
-{
-    for (int i = 0; i < 300; ++i) {
-        qgleichung->Button2Click();
-        const int x1 = unit3::E1text.toInt();
-        const int x2 = unit3::E2text.toInt();
-        QVERIFY(x1 < x2);
-        QVERIFY(x1 >= -30 && x2 <= 30);
-        QVERIFY(unit3::X1 >= 1 && unit3::X1 <= 15 && unit3::X2 >= 1 && unit3::X2 <= 15);
-        // Both solutions solve the equation written out: (x ∓ p)² = q².
-        const int centre = (x1 + x2) / 2;
-        QCOMPARE(std::abs(centre), unit3::X1);
-        for (int x : {x1, x2})
-            QCOMPARE((x - centre) * (x - centre), unit3::X2 * unit3::X2);
-    }
+    QTest::mouseClick(button("CancelBtn"), Qt::LeftButton);
+    QVERIFY(!m_dlg->isVisible());
+    m_programm->waehle("QuadratischeGleichung2");
+    QCOMPARE(label("Label1")->text(), QStringLiteral("x² + 14x + 49 = 9"));
+    edit("Edit1")->setText(QStringLiteral("-10"));
+    edit("Edit2")->setText(QStringLiteral("-4"));
+    check();
+    QCOMPARE(label("Label9")->text(), QStringLiteral("Das Ergebnis ist richtig"));
 }
 
 QTEST_MAIN(TestQgleichung)

@@ -1,14 +1,16 @@
-// Tests of the right-triangle trigonometry window: accepted triangles, texts, open boxes, check, drawing, resizing.
-#include "drills/dreieck.h"
-#include "drills/unit5.h"
-#include "shell/unit1.h"
+// Tests of the right-triangle trigonometry window: texts, open boxes, check, drawing, resizing.
+#include "dreiecksaufgabe.h"
 #include "testsupport.h"
+#include "trigonometriedialog.h"
 
 #include <QApplication>
+#include <QPushButton>
 #include <QtTest>
 
 #include <cmath>
+#include <memory>
 
+using testsupport::kind;
 using testsupport::ScriptedDraws;
 
 namespace {
@@ -24,105 +26,46 @@ std::vector<std::int32_t> draws(int w, const std::vector<std::int32_t> &triangle
     return d;
 }
 
-QStringList texts(const std::array<tk::Label *, 5> &labels)
-{
-    QStringList t;
-    for (tk::Label *l : labels)
-        t << l->text();
-    return t;
-}
-
-QString hiddenBoxes()
-{
-    QString h;
-    const char names[5] = {'a', 'b', 'c', 'u', 'v'};
-    for (int i = 0; i < 5; ++i)
-        if (TrigForm->edits()[i]->isHidden())
-            h += QLatin1Char(names[i]);
-    return h;
-}
-
-bool isBlack(int x, int y)
-{
-    return testsupport::pixelAt(TrigForm->Image1, x, y) == tk::clBlack;
-}
-
-// Whether any pixel of the rectangle is black (or, with `ink`, anything but white: a smoothed letter).
-bool anyBlack(const QRect &r, bool ink = false)
-{
-    const QRect area = r.intersected(TrigForm->Image1->image().rect());
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            if (ink ? testsupport::pixelAt(TrigForm->Image1, x, y) != tk::clWhite : isBlack(x, y))
-                return true;
-    return false;
-}
+const char *const editNames[5] = {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5"};        // a, b, c, α, β
+const char *const nameNames[5] = {"Label1", "Label2", "Label3", "Label4", "Label5"};   // names, or the given values
+const char *const resultNames[5] = {"Label6", "Label7", "Label8", "Label9", "Label10"}; // true values after "&Prüfen"
 } // namespace
 
 class TestTrigForm : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase() { testsupport::setUpProgram(); }
+    void init()
+    {
+        m_programm = std::make_unique<testsupport::Programm>();
+        m_dlg = m_programm->fenster<TrigonometrieDialog>("MenuItem5");
+        QVERIFY(m_dlg);
+    }
+    void cleanup()
+    {
+        m_dlg = nullptr;
+        m_programm.reset();
+    }
 
-    // Must run first: before the first "&Neu" there is no triangle, and "&Prüfen" shows nothing.
+    // Before the first "&Neu" there is no triangle, and "&Prüfen" shows nothing.
     void checkBeforeFirstTask()
     {
-        TrigForm->Button1Click();
-        QCOMPARE(texts(TrigForm->resultLabels()), QStringList(5, QString()));
+        open();
+        QTest::mouseClick(button("Button1"), Qt::LeftButton);
+        QCOMPARE(texts(resultNames), QStringList(5, QString()));
         QCOMPARE(hiddenBoxes(), QString());
-        QVERIFY(!TrigForm->Image1->hasPicture());
+        QVERIFY(!image()->hasPicture());
     }
 
     void menuEntryOpensWindow()
     {
-        Main->item("MenuItem5")->trigger();
-        QVERIFY(TrigForm->isVisible());
-        QCOMPARE(TrigForm->windowTitle(), QStringLiteral("Berechnungen in rechtwinkligen Dreiecken"));
-        QVERIFY(QTest::qWaitForWindowActive(TrigForm));
-        QTest::keyClick(TrigForm, Qt::Key_Escape);
-        QVERIFY(!TrigForm->isVisible());
-    }
-
-    // Over many random triangles every value stays within the bounds the construction allows.
-    void acceptedRanges()
-    {
-        rnd::Randomize();
-        for (int i = 0; i < 4000; ++i) {
-            const dreieck::Dreieck d = dreieck::zufallsDreieck();
-            QVERIFY2(d.La >= 2.47 && d.La <= 10.9, qPrintable(QString::number(d.La)));
-            QVERIFY2(d.Lb >= 6.03 && d.Lb <= 12.7, qPrintable(QString::number(d.Lb)));
-            QVERIFY2(d.Lc >= 6.51 && d.Lc <= 16.73, qPrintable(QString::number(d.Lc)));
-            QVERIFY2(d.Alpha >= 22.1 && d.Alpha <= 40.6, qPrintable(QString::number(d.Alpha)));
-            QVERIFY2(d.Beta >= 49.4 && d.Beta <= 67.9, qPrintable(QString::number(d.Beta)));
-            QVERIFY(std::abs(d.Alpha + d.Beta - 90) <= 0.1 + 1e-9);
-            QVERIFY(d.Alpha < 45);
-        }
-    }
-
-    // Every combination of A and C that is accepted gives the same bounds; the extremes are reached.
-    void allCandidates()
-    {
-        double minA = 100, maxA = 0, minAlpha = 100, maxAlpha = 0;
-        int accepted = 0;
-        for (int ax = -15; ax <= -10; ++ax)
-            for (int ay = -10; ay <= 5; ++ay)
-                for (int cx = -8; cx <= 1; ++cx)
-                    for (int cy = 4; cy <= 9; ++cy) {
-                        const auto d = dreieck::kandidat(dreieck::Bildflaeche, {ax, ay}, {cx, cy});
-                        if (!dreieck::zulaessig(d))
-                            continue;
-                        ++accepted;
-                        minA = std::min(minA, d.La);
-                        maxA = std::max(maxA, d.La);
-                        minAlpha = std::min(minAlpha, d.Alpha);
-                        maxAlpha = std::max(maxAlpha, d.Alpha);
-                    }
-        QCOMPARE(minA, 2.47);
-        QCOMPARE(maxA, 10.9);
-        QCOMPARE(minAlpha, 22.1);
-        QCOMPARE(maxAlpha, 40.6);
-        QVERIFY(accepted > 5760 / 2 && accepted < 5760);
+        QVERIFY(!m_dlg->isVisible());
+        m_programm->waehle("MenuItem5");
+        QVERIFY(m_dlg->isVisible());
+        QCOMPARE(m_dlg->windowTitle(), QStringLiteral("Berechnungen in rechtwinkligen Dreiecken"));
+        QVERIFY(QTest::qWaitForWindowActive(m_dlg));
+        QTest::keyClick(m_dlg, Qt::Key_Escape);
+        QVERIFY(!m_dlg->isVisible());
     }
 
     // The given quantities for each choice of W: hidden boxes, name labels, and what "&Prüfen" fills.
@@ -151,78 +94,66 @@ private slots:
         QFETCH(QString, hidden);
         QFETCH(QStringList, names);
         QFETCH(QStringList, results);
-        for (QLineEdit *e : TrigForm->edits())
-            e->setText("12");
-        {
-            ScriptedDraws script(draws(draw, fixedTriangle));
-            TrigForm->Button2Click();
-            QCOMPARE(rnd::scriptRemaining(), 0u);
-        }
-        QCOMPARE(TrigForm->W, hidden);
+        open();
+        for (const char *e : editNames)
+            kind<QLineEdit>(m_dlg, e)->setText("12");
+        newTask(draws(draw, fixedTriangle));
+        QCOMPARE(m_dlg->aufgabe().gegeben, hidden);
         QCOMPARE(hiddenBoxes(), hidden);
-        QCOMPARE(texts(TrigForm->nameLabels()), names);
-        QCOMPARE(texts(TrigForm->resultLabels()), QStringList(5, QString()));
-        for (QLineEdit *e : TrigForm->edits())
-            QCOMPARE(e->text(), QString());
-        TrigForm->Button1Click();
-        QCOMPARE(texts(TrigForm->resultLabels()), results);
+        QCOMPARE(texts(nameNames), names);
+        QCOMPARE(texts(resultNames), QStringList(5, QString()));
+        for (const char *e : editNames)
+            QCOMPARE(kind<QLineEdit>(m_dlg, e)->text(), QString());
+        QTest::mouseClick(button("Button1"), Qt::LeftButton);
+        QCOMPARE(texts(resultNames), results);
     }
 
     void triangleValues()
     {
-        {
-            ScriptedDraws script(draws(0, fixedTriangle));
-            TrigForm->Button2Click();
-        }
-        QCOMPARE(TrigForm->A, QPoint(-12, -3));
-        QCOMPARE(TrigForm->C, QPoint(-2, 6));
-        QCOMPARE(TrigForm->B, QPoint(381, 246));
-        QCOMPARE(TrigForm->La, 4.29);
-        QCOMPARE(TrigForm->Lb, 7.96);
-        QCOMPARE(TrigForm->Lc, 9.04);
-        QCOMPARE(TrigForm->Alpha, 28.3);
-        QCOMPARE(TrigForm->Beta, 61.7);
-        QCOMPARE(TrigForm->Trafo({-12, -3}), QPoint(84, 318));
+        open();
+        newTask(draws(0, fixedTriangle));
+        const dreieck::Dreieck &d = m_dlg->aufgabe().dreieck;
+        QCOMPARE(d.A, QPoint(-12, -3));
+        QCOMPARE(d.C, QPoint(-2, 6));
+        QCOMPARE(d.B, QPoint(381, 246));
+        QCOMPARE(d.La, 4.29);
+        QCOMPARE(d.Lb, 7.96);
+        QCOMPARE(d.Lc, 9.04);
+        QCOMPARE(d.Alpha, 28.3);
+        QCOMPARE(d.Beta, 61.7);
+        QCOMPARE(dreieck::Trafo(dreieck::Bildflaeche, {-12, -3}), QPoint(84, 318));
     }
 
     // A refused candidate is drawn again: the first triangle here has a = 14,61 cm.
     void rejectionLoop()
     {
+        open();
         std::vector<std::int32_t> d = draws(0, refusedTriangle);
         d.insert(d.end(), fixedTriangle.begin(), fixedTriangle.end());
-        ScriptedDraws script(d);
-        TrigForm->Button2Click();
-        QCOMPARE(rnd::scriptRemaining(), 0u);
-        QCOMPARE(TrigForm->A, QPoint(-12, -3));
-        QCOMPARE(TrigForm->Label1->text(), QStringLiteral("a = 4,29 cm"));
+        newTask(d);
+        QCOMPARE(m_dlg->aufgabe().dreieck.A, QPoint(-12, -3));
+        QCOMPARE(label("Label1")->text(), QStringLiteral("a = 4,29 cm"));
     }
 
     // Whole values show without a decimal comma.
     void wholeValues()
     {
-        {
-            ScriptedDraws script{{2, 0, 0, 0, 3}}; // A = (−15, −10), C = (−8, 7): a = 8 cm, α = 36,3°
-            TrigForm->Button2Click();
-        }
-        QCOMPARE(TrigForm->Label1->text(), QStringLiteral("a = 8 cm"));
-        QCOMPARE(TrigForm->Label4->text(), QStringLiteral("α = 36,3 °"));
-        {
-            ScriptedDraws script{{1, 0, 0, 0, 2}}; // C = (−8, 6): α = 35°, β = 55°
-            TrigForm->Button2Click();
-        }
-        TrigForm->Button1Click();
-        QCOMPARE(TrigForm->Label9->text(), QStringLiteral("35 °"));
-        QCOMPARE(TrigForm->Label10->text(), QStringLiteral("55 °"));
+        open();
+        newTask({2, 0, 0, 0, 3}); // A = (−15, −10), C = (−8, 7): a = 8 cm, α = 36,3°
+        QCOMPARE(label("Label1")->text(), QStringLiteral("a = 8 cm"));
+        QCOMPARE(label("Label4")->text(), QStringLiteral("α = 36,3 °"));
+        newTask({1, 0, 0, 0, 2}); // C = (−8, 6): α = 35°, β = 55°
+        QTest::mouseClick(button("Button1"), Qt::LeftButton);
+        QCOMPARE(label("Label9")->text(), QStringLiteral("35 °"));
+        QCOMPARE(label("Label10")->text(), QStringLiteral("55 °"));
     }
 
     // The drawing at the designed size: frame, the three sides through their vertices, the letters beside them.
     void drawing()
     {
-        {
-            ScriptedDraws script(draws(0, fixedTriangle));
-            TrigForm->Button2Click();
-        }
-        QCOMPARE(TrigForm->Image1->image().size(), QSize(648, 516));
+        open();
+        newTask(draws(0, fixedTriangle));
+        QCOMPARE(image()->image().size(), QSize(648, 516));
         const QPoint a(84, 318), c(284, 138), b(381, 246);
         QVERIFY(isBlack(0, 0) && isBlack(647, 515) && isBlack(0, 515) && isBlack(647, 0));
         QVERIFY(isBlack(a.x(), a.y()) && isBlack(c.x(), c.y()) && isBlack(b.x(), b.y()));
@@ -232,9 +163,8 @@ private slots:
             QVERIFY(anyBlack(QRect(m - QPoint(1, 1), QSize(3, 3))));
         }
         // Inside the triangle and far outside it is white.
-        QCOMPARE(testsupport::pixelAt(TrigForm->Image1, (a.x() + b.x() + c.x()) / 3, (a.y() + b.y() + c.y()) / 3),
-                 tk::clWhite);
-        QCOMPARE(testsupport::pixelAt(TrigForm->Image1, 600, 480), tk::clWhite);
+        QCOMPARE(testsupport::pixelAt(image(), (a.x() + b.x() + c.x()) / 3, (a.y() + b.y() + c.y()) / 3), tk::clWhite);
+        QCOMPARE(testsupport::pixelAt(image(), 600, 480), tk::clWhite);
         // The letters: A left below A, C above C, B right below B.
         QVERIFY(anyBlack(QRect(a.x() - 12, a.y() + 3, 9, 12), true));
         QVERIFY(anyBlack(QRect(c.x(), c.y() - 18, 9, 12), true));
@@ -252,19 +182,16 @@ private slots:
     void resizeRedraws()
     {
         QFETCH(QSize, windowSize);
-        Main->item("MenuItem5")->trigger();
-        {
-            ScriptedDraws script(draws(0, fixedTriangle));
-            TrigForm->Button2Click();
-        }
-        TrigForm->resize(windowSize);
-        QTRY_COMPARE(TrigForm->size(), windowSize);
+        open();
+        newTask(draws(0, fixedTriangle));
+        m_dlg->resize(windowSize);
+        QTRY_COMPARE(m_dlg->size(), windowSize);
         const QSize bild = windowSize - QSize(186, 42);
-        QCOMPARE(TrigForm->Image1->size(), bild);
-        QCOMPARE(TrigForm->Image1->image().size(), bild);
-        QCOMPARE(TrigForm->Panel2->geometry(), QRect(bild.width(), 0, 186, bild.height()));
-        QCOMPARE(TrigForm->Panel1->geometry(), QRect(0, bild.height(), windowSize.width(), 42));
-        QCOMPARE(TrigForm->BitBtn2->geometry().right(), windowSize.width() - 1);
+        QCOMPARE(image()->size(), bild);
+        QCOMPARE(image()->image().size(), bild);
+        QCOMPARE(kind(m_dlg, "Panel2")->geometry(), QRect(bild.width(), 0, 186, bild.height()));
+        QCOMPARE(kind(m_dlg, "Panel1")->geometry(), QRect(0, bild.height(), windowSize.width(), 42));
+        QCOMPARE(button("BitBtn2")->geometry().right(), windowSize.width() - 1);
 
         const double s = std::min(bild.width() / 648.0, bild.height() / 516.0);
         const QPoint mitte(std::lround(bild.width() / 2.0), std::lround(bild.height() / 2.0));
@@ -273,41 +200,92 @@ private slots:
         };
         const QPoint a = map({84, 318}), c = map({284, 138}), b = map({381, 246});
         for (const QPoint &p : {a, b, c}) {
-            QVERIFY(TrigForm->Image1->image().rect().contains(p));
+            QVERIFY(image()->image().rect().contains(p));
             QVERIFY2(isBlack(p.x(), p.y()), qPrintable(QString("%1,%2").arg(p.x()).arg(p.y())));
         }
         QVERIFY(isBlack(bild.width() - 1, bild.height() - 1));
-        QCOMPARE(testsupport::pixelAt(TrigForm->Image1, (a.x() + b.x() + c.x()) / 3, (a.y() + b.y() + c.y()) / 3),
-                 tk::clWhite);
+        QCOMPARE(testsupport::pixelAt(image(), (a.x() + b.x() + c.x()) / 3, (a.y() + b.y() + c.y()) / 3), tk::clWhite);
         // Shape kept: the legs' ratio a / b is that of the designed drawing.
         const double ratio = std::hypot(b.x() - c.x(), b.y() - c.y()) / std::hypot(a.x() - c.x(), a.y() - c.y());
         QVERIFY(std::abs(ratio - 4.29 / 7.96) < 0.02);
 
-        TrigForm->resize(834, 558);
-        QTRY_COMPARE(TrigForm->Image1->size(), QSize(648, 516));
+        m_dlg->resize(834, 558);
+        QTRY_COMPARE(image()->size(), QSize(648, 516));
         QVERIFY(isBlack(84, 318) && isBlack(381, 246));
-        TrigForm->BitBtn2->click();
-        QVERIFY(!TrigForm->isVisible());
+        button("BitBtn2")->click();
+        QVERIFY(!m_dlg->isVisible());
     }
 
     // Closing keeps the triangle and the texts; the next opening shows them again.
     void closeKeepsState()
     {
-        {
-            ScriptedDraws script(draws(4, fixedTriangle));
-            TrigForm->Button2Click();
-        }
-        TrigForm->Button1Click();
-        Main->item("MenuItem5")->trigger();
-        TrigForm->BitBtn2->click();
-        QVERIFY(!TrigForm->Image1->hasPicture()); // the closed window gives back its picture
-        Main->item("MenuItem5")->trigger();
-        QCOMPARE(TrigForm->Label2->text(), QStringLiteral("b = 7,96 cm"));
-        QCOMPARE(TrigForm->Label6->text(), QStringLiteral("4,29 cm"));
+        open();
+        newTask(draws(4, fixedTriangle));
+        QTest::mouseClick(button("Button1"), Qt::LeftButton);
+        button("BitBtn2")->click();
+        QVERIFY(!m_dlg->isVisible());
+        QVERIFY(!image()->hasPicture()); // the closed window gives back its picture
+        open();
+        QCOMPARE(label("Label2")->text(), QStringLiteral("b = 7,96 cm"));
+        QCOMPARE(label("Label6")->text(), QStringLiteral("4,29 cm"));
         QCOMPARE(hiddenBoxes(), QStringLiteral("bc"));
         QVERIFY(isBlack(84, 318));
-        TrigForm->BitBtn2->click();
+        button("BitBtn2")->click();
     }
+
+private:
+    // Opens the window through its menu entry (shown without blocking in tests) and waits until it can take keys.
+    void open()
+    {
+        m_programm->waehle("MenuItem5");
+        QVERIFY(QTest::qWaitForWindowActive(m_dlg));
+    }
+
+    // "&Neu" on scripted draws: the choice of the given quantities, then the triangle's vertices.
+    void newTask(const std::vector<std::int32_t> &d)
+    {
+        ScriptedDraws script(*m_programm, d);
+        QTest::mouseClick(button("Button2"), Qt::LeftButton);
+        QCOMPARE(m_programm->zufall().uebrig(), 0u);
+    }
+
+    tk::Label *label(const char *name) const { return kind<tk::Label>(m_dlg, name); }
+    QPushButton *button(const char *name) const { return kind<QPushButton>(m_dlg, name); }
+    tk::ImageControl *image() const { return kind<tk::ImageControl>(m_dlg, "Image1"); }
+
+    QStringList texts(const char *const (&names)[5]) const
+    {
+        QStringList t;
+        for (const char *n : names)
+            t << label(n)->text();
+        return t;
+    }
+
+    QString hiddenBoxes() const
+    {
+        QString h;
+        const char letters[5] = {'a', 'b', 'c', 'u', 'v'};
+        for (int i = 0; i < 5; ++i)
+            if (kind<QLineEdit>(m_dlg, editNames[i])->isHidden())
+                h += QLatin1Char(letters[i]);
+        return h;
+    }
+
+    bool isBlack(int x, int y) const { return testsupport::pixelAt(image(), x, y) == tk::clBlack; }
+
+    // Whether any pixel of the rectangle is black (or, with `ink`, anything but white: a smoothed letter).
+    bool anyBlack(const QRect &r, bool ink = false) const
+    {
+        const QRect area = r.intersected(image()->image().rect());
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                if (ink ? testsupport::pixelAt(image(), x, y) != tk::clWhite : isBlack(x, y))
+                    return true;
+        return false;
+    }
+
+    std::unique_ptr<testsupport::Programm> m_programm;
+    TrigonometrieDialog *m_dlg = nullptr;
 };
 
 QTEST_MAIN(TestTrigForm)

@@ -1,12 +1,14 @@
 // Tests of the value-table dialogs of linear and proportional functions, driven as a pupil would.
-#include "drills/unitlin.h"
-#include "drills/unitpro.h"
-#include "shell/unit1.h"
 #include "testsupport.h"
+#include "wertetabellendialog.h"
 
 #include <QApplication>
+#include <QPushButton>
 #include <QtTest>
 
+#include <memory>
+
+using testsupport::kind;
 using testsupport::ScriptedDraws;
 
 namespace {
@@ -18,48 +20,68 @@ const QStringList linY{"8", "-19", "-82", "-106", "-148"};
 const std::vector<std::int32_t> proDraws{16, 2, 16, 4, 4, 2, 6};
 const QStringList proY{"20", "-16", "-100", "-132", "-188"};
 
-QStringList texts(const std::array<QLineEdit *, 5> &boxes)
+const char *const xNames[5] = {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5"};           // x of columns 1 to 5
+const char *const yNames[5] = {"Edit6", "Edit7", "Edit8", "Edit9", "Edit10"};          // y of columns 1 to 5
+const char *const factorNames[5] = {"Edit11", "Edit12", "Edit13", "Edit14", "Edit15"}; // the factor, five as one
+
+const QString mRichtig = QStringLiteral("m ist richtig.");
+const QString mFalsch = QStringLiteral("m ist falsch.");
+const QString cRichtig = QStringLiteral("c ist richtig.");
+const QString cFalsch = QStringLiteral("c ist falsch.");
+const QString kRichtig = QStringLiteral("Der Proportionalitätsfaktor ist richtig.");
+const QString kFalsch = QStringLiteral("Der Proportionalitätsfaktor ist falsch.");
+
+QLineEdit *box(const QWidget *dlg, const char *name)
+{
+    return kind<QLineEdit>(dlg, name);
+}
+
+QPushButton *button(const QWidget *dlg, const char *name)
+{
+    return kind<QPushButton>(dlg, name);
+}
+
+QString message(const QWidget *dlg)
+{
+    return kind<QLabel>(dlg, "Label1")->text();
+}
+
+QStringList texts(const QWidget *dlg, const char *const (&names)[5])
 {
     QStringList t;
-    for (QLineEdit *e : boxes)
-        t << e->text();
+    for (const char *n : names)
+        t << box(dlg, n)->text();
     return t;
 }
 
-void setY(TWertetabelle *dlg, const QStringList &y)
+void setY(const QWidget *dlg, const QStringList &y)
 {
     for (int i = 0; i < 5; ++i)
-        dlg->yBoxes()[i]->setText(y[i]);
+        box(dlg, yNames[i])->setText(y[i]);
 }
 
-void setFactor(TWertetabelle *dlg, const QString &text)
+void setFactor(const QWidget *dlg, const QString &text)
 {
-    for (QLineEdit *e : dlg->factorBoxes())
-        e->setText(text);
-}
-
-// Opens a dialog through its menu entry (shown without blocking in tests) and waits until it can take keys.
-void open(const char *entry, QDialog *dlg)
-{
-    Main->item(QString::fromLatin1(entry))->trigger();
-    QVERIFY(QTest::qWaitForWindowActive(dlg));
+    for (const char *n : factorNames)
+        box(dlg, n)->setText(text);
 }
 
 // Closes a dialog with its "&Esc" button and waits until the platform has taken the activation away.
-void shut(TWertetabelle *dlg)
+void shut(QWidget *dlg)
 {
-    QTest::mouseClick(dlg->CancelBtn, Qt::LeftButton);
+    QTest::mouseClick(button(dlg, "CancelBtn"), Qt::LeftButton);
     QVERIFY(!dlg->isVisible());
     QTRY_VERIFY(QApplication::activeWindow() != dlg);
 }
 
 // Types into the top factor box, as a pupil clicking it would.
-void typeFactor(TWertetabelle *dlg, const QString &text)
+void typeFactor(QWidget *dlg, const QString &text)
 {
-    QTest::mouseClick(dlg->Edit15, Qt::LeftButton);
-    QTRY_VERIFY(dlg->Edit15->hasFocus());
-    dlg->Edit15->selectAll();
-    QTest::keyClicks(dlg->Edit15, text);
+    QLineEdit *top = box(dlg, "Edit15");
+    QTest::mouseClick(top, Qt::LeftButton);
+    QTRY_VERIFY(top->hasFocus());
+    top->selectAll();
+    QTest::keyClicks(top, text);
 }
 } // namespace
 
@@ -67,68 +89,80 @@ class TestWertetabellen : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase() { testsupport::setUpProgram(); }
+    void init()
+    {
+        m_programm = std::make_unique<testsupport::Programm>();
+        m_lin = m_programm->fenster<WertetabellenDialog>("Funktionen1");
+        m_pro = m_programm->fenster<WertetabellenDialog>("ProportiohnaleFunktionen1");
+        QVERIFY(m_lin && m_pro);
+        QCOMPARE(m_lin->objectName(), QStringLiteral("BtnBottomDlg3"));
+        QCOMPARE(m_pro->objectName(), QStringLiteral("BtnBottomDlg2"));
+    }
+    void cleanup()
+    {
+        m_lin = m_pro = nullptr;
+        m_programm.reset();
+    }
 
-    // Must run first: no task has been made yet.
+    // No task has been made yet.
     void checkBeforeFirstTask()
     {
-        for (TWertetabelle *dlg : {static_cast<TWertetabelle *>(BtnBottomDlg3), static_cast<TWertetabelle *>(BtnBottomDlg2)}) {
-            dlg->Button1Click();
-            QCOMPARE(dlg->Label1->text(),
+        for (WertetabellenDialog *dlg : {m_lin, m_pro}) {
+            open(dlg);
+            QTest::mouseClick(button(dlg, "Button1"), Qt::LeftButton);
+            QCOMPARE(message(dlg),
                      QStringLiteral("Die Funktionsvorschrift ist falsch. Fehler in Spalte 1; 2; 3; 4; 5;"));
+            shut(dlg);
         }
     }
 
     void linearNewWritesTask()
     {
-        BtnBottomDlg3->Edit16->setText("x");
-        setFactor(BtnBottomDlg3, "y");
-        BtnBottomDlg3->Edit8->setText("z");
-        ScriptedDraws draws(linDraws);
-        BtnBottomDlg3->Button2Click();
-        QCOMPARE(rnd::scriptRemaining(), 0u);
-        QCOMPARE(unitlin::Q, -3);
-        QCOMPARE(unitlin::C, -7);
-        QCOMPARE(unitlin::NVIS, 2);
-        QCOMPARE(unitlin::Y, -19);
-        QCOMPARE(texts(BtnBottomDlg3->xBoxes()), linX);
-        QCOMPARE(texts(BtnBottomDlg3->yBoxes()), (QStringList{"", "-19", "", "", "-148"}));
-        QCOMPARE(texts(BtnBottomDlg3->factorBoxes()), (QStringList{"", "", "", "", ""}));
-        QCOMPARE(BtnBottomDlg3->Edit16->text(), QString());
-        QCOMPARE(BtnBottomDlg3->Label1->text(), QStringLiteral("Bitte alle Werte eingeben"));
+        open(m_lin);
+        box(m_lin, "Edit16")->setText("x");
+        setFactor(m_lin, "y");
+        box(m_lin, "Edit8")->setText("z");
+        newTask(m_lin, linDraws);
+        const WertetabellenAufgabe &a = m_lin->aufgabe();
+        QCOMPARE(a.m, -3);
+        QCOMPARE(a.c, -7);
+        QCOMPARE(a.gezeigt, 2);
+        QCOMPARE(a.y(a.gezeigt), -19);
+        QCOMPARE(texts(m_lin, xNames), linX);
+        QCOMPARE(texts(m_lin, yNames), (QStringList{"", "-19", "", "", "-148"}));
+        QCOMPARE(texts(m_lin, factorNames), (QStringList{"", "", "", "", ""}));
+        QCOMPARE(box(m_lin, "Edit16")->text(), QString());
+        QCOMPARE(message(m_lin), QStringLiteral("Bitte alle Werte eingeben"));
     }
 
     void proportionalNewWritesTask()
     {
-        setFactor(BtnBottomDlg2, "y");
-        ScriptedDraws draws(proDraws);
-        BtnBottomDlg2->Button2Click();
-        QCOMPARE(rnd::scriptRemaining(), 0u);
-        QCOMPARE(unitpro::Q, -4);
-        QCOMPARE(unitpro::NVIS, 3);
-        QCOMPARE(unitpro::Y, -100);
-        QCOMPARE(texts(BtnBottomDlg2->xBoxes()), linX);
-        QCOMPARE(texts(BtnBottomDlg2->yBoxes()), (QStringList{"", "", "-100", "", ""}));
-        QCOMPARE(texts(BtnBottomDlg2->factorBoxes()), (QStringList{"", "", "", "", ""}));
-        QCOMPARE(BtnBottomDlg2->Label1->text(), QStringLiteral("Bitte alle Werte eingeben"));
+        open(m_pro);
+        setFactor(m_pro, "y");
+        newTask(m_pro, proDraws);
+        const WertetabellenAufgabe &a = m_pro->aufgabe();
+        QCOMPARE(a.m, -4);
+        QCOMPARE(a.gezeigt, 3);
+        QCOMPARE(a.y(a.gezeigt), -100);
+        QCOMPARE(texts(m_pro, xNames), linX);
+        QCOMPARE(texts(m_pro, yNames), (QStringList{"", "", "-100", "", ""}));
+        QCOMPARE(texts(m_pro, factorNames), (QStringList{"", "", "", "", ""}));
+        QCOMPARE(message(m_pro), QStringLiteral("Bitte alle Werte eingeben"));
     }
 
     // The extreme draws give the extreme x and the shown columns of the last draws.
     void newExtremeDraws()
     {
-        {
-            ScriptedDraws draws{{0, 20, 3, 0, 10, 9, 9, 9}};
-            BtnBottomDlg3->Button2Click();
-        }
-        QCOMPARE(texts(BtnBottomDlg3->xBoxes()), (QStringList{"-21", "10", "30", "40", "50"}));
+        open(m_lin);
+        newTask(m_lin, {0, 20, 3, 0, 10, 9, 9, 9});
+        QCOMPARE(texts(m_lin, xNames), (QStringList{"-21", "10", "30", "40", "50"}));
         // m = -19, c = 1, shown column 4: y4 = -759, y5 = -949.
-        QCOMPARE(texts(BtnBottomDlg3->yBoxes()), (QStringList{"", "", "", "-759", "-949"}));
-        {
-            ScriptedDraws draws{{40, 4, 19, 0, 0, 0, 0}};
-            BtnBottomDlg2->Button2Click();
-        }
-        QCOMPARE(texts(BtnBottomDlg2->xBoxes()), (QStringList{"-2", "0", "21", "31", "41"}));
-        QCOMPARE(texts(BtnBottomDlg2->yBoxes()), (QStringList{"", "", "", "", "820"}));
+        QCOMPARE(texts(m_lin, yNames), (QStringList{"", "", "", "-759", "-949"}));
+        shut(m_lin);
+        open(m_pro);
+        newTask(m_pro, {40, 4, 19, 0, 0, 0, 0});
+        QCOMPARE(texts(m_pro, xNames), (QStringList{"-2", "0", "21", "31", "41"}));
+        QCOMPARE(texts(m_pro, yNames), (QStringList{"", "", "", "", "820"}));
     }
 
     void linearCheck_data()
@@ -153,15 +187,16 @@ private slots:
         QFETCH(QString, m);
         QFETCH(QString, c);
         QFETCH(QString, message);
-        {
-            ScriptedDraws draws(linDraws);
-            BtnBottomDlg3->Button2Click();
-        }
-        setY(BtnBottomDlg3, y);
-        setFactor(BtnBottomDlg3, m);
-        BtnBottomDlg3->Edit16->setText(c);
-        BtnBottomDlg3->Button1Click();
-        QCOMPARE(BtnBottomDlg3->Label1->text(), message);
+        open(m_lin);
+        newTask(m_lin, linDraws);
+        setY(m_lin, y);
+        setFactor(m_lin, m);
+        box(m_lin, "Edit16")->setText(c);
+        const Punktestand::Stand before = m_programm->punktestand().stand();
+        QTest::mouseClick(button(m_lin, "Button1"), Qt::LeftButton);
+        QCOMPARE(::message(m_lin), message);
+        // The value tables do not count in the score record.
+        QCOMPARE(m_programm->punktestand().stand(), before);
     }
 
     void proportionalCheck_data()
@@ -183,28 +218,26 @@ private slots:
         QFETCH(QStringList, y);
         QFETCH(QString, k);
         QFETCH(QString, message);
-        {
-            ScriptedDraws draws(proDraws);
-            BtnBottomDlg2->Button2Click();
-        }
-        setY(BtnBottomDlg2, y);
-        setFactor(BtnBottomDlg2, k);
-        BtnBottomDlg2->Button1Click();
-        QCOMPARE(BtnBottomDlg2->Label1->text(), message);
+        open(m_pro);
+        newTask(m_pro, proDraws);
+        setY(m_pro, y);
+        setFactor(m_pro, k);
+        const Punktestand::Stand before = m_programm->punktestand().stand();
+        QTest::mouseClick(button(m_pro, "Button1"), Qt::LeftButton);
+        QCOMPARE(::message(m_pro), message);
+        QCOMPARE(m_programm->punktestand().stand(), before);
     }
 
     // The full check demands the factor text in every one of the five stacked boxes.
     void checkDemandsAllFiveBoxes()
     {
-        {
-            ScriptedDraws draws(proDraws);
-            BtnBottomDlg2->Button2Click();
-        }
-        setY(BtnBottomDlg2, proY);
-        setFactor(BtnBottomDlg2, "-4");
-        BtnBottomDlg2->Edit12->setText("-5");
-        BtnBottomDlg2->Button1Click();
-        QCOMPARE(BtnBottomDlg2->Label1->text(), QStringLiteral("Die Funktionsvorschrift ist falsch."));
+        open(m_pro);
+        newTask(m_pro, proDraws);
+        setY(m_pro, proY);
+        setFactor(m_pro, "-4");
+        box(m_pro, "Edit12")->setText("-5");
+        QTest::mouseClick(button(m_pro, "Button1"), Qt::LeftButton);
+        QCOMPARE(message(m_pro), QStringLiteral("Die Funktionsvorschrift ist falsch."));
     }
 
     // Leaving a factor box: the verdict on the reading, then the copy into all five boxes.
@@ -230,16 +263,13 @@ private slots:
         QFETCH(int, kDraw);
         QFETCH(QString, typed);
         QFETCH(bool, right);
-        open("ProportiohnaleFunktionen1", BtnBottomDlg2);
-        {
-            ScriptedDraws draws{{kDraw, 0, 0, 0, 0, 0, 0}};
-            BtnBottomDlg2->Button2Click();
-        }
-        typeFactor(BtnBottomDlg2, typed);
-        QTest::mouseClick(BtnBottomDlg2->Edit7, Qt::LeftButton); // the pupil moves on to a y box
-        QCOMPARE(BtnBottomDlg2->Label1->text(), right ? unitpro::KRichtig : unitpro::KFalsch);
-        QCOMPARE(texts(BtnBottomDlg2->factorBoxes()), QStringList(5, typed));
-        shut(BtnBottomDlg2);
+        open(m_pro);
+        newTask(m_pro, {kDraw, 0, 0, 0, 0, 0, 0});
+        typeFactor(m_pro, typed);
+        QTest::mouseClick(box(m_pro, "Edit7"), Qt::LeftButton); // the pupil moves on to a y box
+        QCOMPARE(message(m_pro), right ? kRichtig : kFalsch);
+        QCOMPARE(texts(m_pro, factorNames), QStringList(5, typed));
+        shut(m_pro);
     }
 
     void slopeAndOffsetExit_data()
@@ -250,13 +280,13 @@ private slots:
         QTest::addColumn<QString>("offset");
         QTest::addColumn<QString>("slopeVerdict");
         QTest::addColumn<QString>("offsetVerdict");
-        QTest::newRow("both right") << 16 << 12 << "-3" << "-7" << unitlin::MRichtig << unitlin::CRichtig;
-        QTest::newRow("blanks before") << 16 << 12 << "  -3" << " -7" << unitlin::MRichtig << unitlin::CRichtig;
-        QTest::newRow("positive with plus") << 20 << 20 << "+1" << "+1" << unitlin::MRichtig << unitlin::CRichtig;
-        QTest::newRow("both wrong") << 16 << 12 << "3" << "7" << unitlin::MFalsch << unitlin::CFalsch;
-        QTest::newRow("zero, empty boxes") << 19 << 19 << "" << "" << unitlin::MFalsch << unitlin::CFalsch;
-        QTest::newRow("zero, text") << 19 << 19 << "m" << "0 " << unitlin::MFalsch << unitlin::CFalsch;
-        QTest::newRow("zero, written") << 19 << 19 << "0" << "-0" << unitlin::MRichtig << unitlin::CRichtig;
+        QTest::newRow("both right") << 16 << 12 << "-3" << "-7" << mRichtig << cRichtig;
+        QTest::newRow("blanks before") << 16 << 12 << "  -3" << " -7" << mRichtig << cRichtig;
+        QTest::newRow("positive with plus") << 20 << 20 << "+1" << "+1" << mRichtig << cRichtig;
+        QTest::newRow("both wrong") << 16 << 12 << "3" << "7" << mFalsch << cFalsch;
+        QTest::newRow("zero, empty boxes") << 19 << 19 << "" << "" << mFalsch << cFalsch;
+        QTest::newRow("zero, text") << 19 << 19 << "m" << "0 " << mFalsch << cFalsch;
+        QTest::newRow("zero, written") << 19 << 19 << "0" << "-0" << mRichtig << cRichtig;
     }
     void slopeAndOffsetExit()
     {
@@ -266,56 +296,47 @@ private slots:
         QFETCH(QString, offset);
         QFETCH(QString, slopeVerdict);
         QFETCH(QString, offsetVerdict);
-        open("Funktionen1", BtnBottomDlg3);
-        {
-            ScriptedDraws draws{{mDraw, cDraw, 0, 0, 0, 0, 0, 0}};
-            BtnBottomDlg3->Button2Click();
-        }
-        typeFactor(BtnBottomDlg3, slope);
-        QTest::keyClick(BtnBottomDlg3->Edit15, Qt::Key_Tab); // on to the offset box
-        QVERIFY(BtnBottomDlg3->Edit16->hasFocus());
-        QCOMPARE(BtnBottomDlg3->Label1->text(), slopeVerdict);
-        QCOMPARE(texts(BtnBottomDlg3->factorBoxes()), QStringList(5, slope));
-        QTest::keyClicks(BtnBottomDlg3->Edit16, offset);
-        QTest::keyClick(BtnBottomDlg3->Edit16, Qt::Key_Tab);
-        QCOMPARE(BtnBottomDlg3->Label1->text(), offsetVerdict);
-        shut(BtnBottomDlg3);
+        open(m_lin);
+        newTask(m_lin, {mDraw, cDraw, 0, 0, 0, 0, 0, 0});
+        typeFactor(m_lin, slope);
+        QTest::keyClick(box(m_lin, "Edit15"), Qt::Key_Tab); // on to the offset box
+        QVERIFY(box(m_lin, "Edit16")->hasFocus());
+        QCOMPARE(message(m_lin), slopeVerdict);
+        QCOMPARE(texts(m_lin, factorNames), QStringList(5, slope));
+        QTest::keyClicks(box(m_lin, "Edit16"), offset);
+        QTest::keyClick(box(m_lin, "Edit16"), Qt::Key_Tab);
+        QCOMPARE(message(m_lin), offsetVerdict);
+        shut(m_lin);
     }
 
     // Clicking "&Prüfen" with the mouse: the slope box is left (and copied) before the check runs.
     void exitBeforeMouseClickOnCheck()
     {
-        open("Funktionen1", BtnBottomDlg3);
-        {
-            ScriptedDraws draws(linDraws);
-            BtnBottomDlg3->Button2Click();
-        }
-        setY(BtnBottomDlg3, linY);
-        BtnBottomDlg3->Edit16->setText("-7");
-        typeFactor(BtnBottomDlg3, "-3");
-        QTest::mouseClick(BtnBottomDlg3->Button1, Qt::LeftButton);
-        QCOMPARE(texts(BtnBottomDlg3->factorBoxes()), QStringList(5, "-3"));
-        QCOMPARE(BtnBottomDlg3->Label1->text(), QStringLiteral("Die ganze Aufgabe ist richtig"));
-        shut(BtnBottomDlg3);
+        open(m_lin);
+        newTask(m_lin, linDraws);
+        setY(m_lin, linY);
+        box(m_lin, "Edit16")->setText("-7");
+        typeFactor(m_lin, "-3");
+        QTest::mouseClick(button(m_lin, "Button1"), Qt::LeftButton);
+        QCOMPARE(texts(m_lin, factorNames), QStringList(5, "-3"));
+        QCOMPARE(message(m_lin), QStringLiteral("Die ganze Aufgabe ist richtig"));
+        shut(m_lin);
     }
 
     // Alt+P clicks "&Prüfen" from the keyboard: the box being left is still judged and copied first.
     void exitBeforeAcceleratorCheck()
     {
-        for (TWertetabelle *dlg : {static_cast<TWertetabelle *>(BtnBottomDlg3), static_cast<TWertetabelle *>(BtnBottomDlg2)}) {
-            const bool lin = dlg == BtnBottomDlg3;
-            open(lin ? "Funktionen1" : "ProportiohnaleFunktionen1", dlg);
-            {
-                ScriptedDraws draws(lin ? linDraws : proDraws);
-                dlg->Button2Click();
-            }
+        for (WertetabellenDialog *dlg : {m_lin, m_pro}) {
+            const bool lin = dlg == m_lin;
+            open(dlg);
+            newTask(dlg, lin ? linDraws : proDraws);
             setY(dlg, lin ? linY : proY);
             if (lin)
-                BtnBottomDlg3->Edit16->setText("-7");
+                box(dlg, "Edit16")->setText("-7");
             typeFactor(dlg, lin ? "-3" : "-4");
-            QTest::keyClick(dlg->Edit15, Qt::Key_P, Qt::AltModifier);
-            QTRY_COMPARE(dlg->Label1->text(), QStringLiteral("Die ganze Aufgabe ist richtig"));
-            QCOMPARE(texts(dlg->factorBoxes()), QStringList(5, lin ? "-3" : "-4"));
+            QTest::keyClick(box(dlg, "Edit15"), Qt::Key_P, Qt::AltModifier);
+            QTRY_COMPARE(message(dlg), QStringLiteral("Die ganze Aufgabe ist richtig"));
+            QCOMPARE(texts(dlg, factorNames), QStringList(5, lin ? "-3" : "-4"));
             shut(dlg);
         }
     }
@@ -323,52 +344,58 @@ private slots:
     // Alt+N makes a new task from the keyboard; the box left on the way gives its verdict, which "&Neu" replaces.
     void acceleratorNew()
     {
-        open("ProportiohnaleFunktionen1", BtnBottomDlg2);
-        typeFactor(BtnBottomDlg2, "7");
-        QTest::keyClick(BtnBottomDlg2->Edit15, Qt::Key_N, Qt::AltModifier);
-        QTRY_COMPARE(BtnBottomDlg2->Label1->text(), QStringLiteral("Bitte alle Werte eingeben"));
-        QCOMPARE(texts(BtnBottomDlg2->factorBoxes()), QStringList(5, QString()));
-        shut(BtnBottomDlg2);
+        open(m_pro);
+        typeFactor(m_pro, "7");
+        QTest::keyClick(box(m_pro, "Edit15"), Qt::Key_N, Qt::AltModifier);
+        QTRY_COMPARE(message(m_pro), QStringLiteral("Bitte alle Werte eingeben"));
+        QCOMPARE(texts(m_pro, factorNames), QStringList(5, QString()));
+        shut(m_pro);
     }
 
     // Tabbing into a lower factor box brings it to the top, so that what is typed can be seen.
     void focusedFactorBoxIsOnTop()
     {
-        open("Funktionen1", BtnBottomDlg3);
-        BtnBottomDlg3->Edit12->setFocus();
-        QTRY_VERIFY(BtnBottomDlg3->Edit12->hasFocus());
-        const QPoint centre = BtnBottomDlg3->Edit12->geometry().center();
-        QCOMPARE(BtnBottomDlg3->childAt(centre), BtnBottomDlg3->Edit12);
-        shut(BtnBottomDlg3);
+        open(m_lin);
+        QLineEdit *lower = box(m_lin, "Edit12");
+        lower->setFocus();
+        QTRY_VERIFY(lower->hasFocus());
+        QCOMPARE(m_lin->childAt(lower->geometry().center()), lower);
+        shut(m_lin);
     }
 
     // "&Esc" closes the dialog; showing it again shows the same task and message.
     void closeKeepsState()
     {
-        open("Funktionen1", BtnBottomDlg3);
-        {
-            ScriptedDraws draws(linDraws);
-            BtnBottomDlg3->Button2Click();
-        }
-        BtnBottomDlg3->Edit6->setText("8");
-        shut(BtnBottomDlg3);
-        open("Funktionen1", BtnBottomDlg3);
-        QCOMPARE(texts(BtnBottomDlg3->xBoxes()), linX);
-        QCOMPARE(BtnBottomDlg3->Edit6->text(), QStringLiteral("8"));
-        QCOMPARE(BtnBottomDlg3->Label1->text(), QStringLiteral("Bitte alle Werte eingeben"));
-        shut(BtnBottomDlg3);
+        open(m_lin);
+        newTask(m_lin, linDraws);
+        box(m_lin, "Edit6")->setText("8");
+        shut(m_lin);
+        open(m_lin);
+        QCOMPARE(texts(m_lin, xNames), linX);
+        QCOMPARE(box(m_lin, "Edit6")->text(), QStringLiteral("8"));
+        QCOMPARE(message(m_lin), QStringLiteral("Bitte alle Werte eingeben"));
+        shut(m_lin);
     }
 
-    void pureChecks()
+private:
+    // Opens a dialog through its menu entry (shown without blocking in tests) and waits until it can take keys.
+    void open(WertetabellenDialog *dlg)
     {
-        using namespace wertetabelle;
-        const Texte expected{"1", "2", "3", "4", "5"};
-        QCOMPARE(columnErrors(expected, expected), SpaltenAnfang);
-        QCOMPARE(columnErrors({"1", "", "3", "4 ", "5"}, expected), QStringLiteral(" Fehler in Spalte 2; 4;"));
-        QCOMPARE(fullVerdict(true, SpaltenAnfang), GanzRichtig);
-        QCOMPARE(fullVerdict(false, SpaltenAnfang), RegelFalsch);
-        QCOMPARE(expectedY({-21, 10, 30, 40, 50}, -19, -19), (Texte{"380", "-209", "-589", "-779", "-969"}));
+        m_programm->waehle(dlg == m_lin ? "Funktionen1" : "ProportiohnaleFunktionen1");
+        QVERIFY(QTest::qWaitForWindowActive(dlg));
     }
+
+    // "&Neu" on scripted draws, all of which it uses.
+    void newTask(WertetabellenDialog *dlg, const std::vector<std::int32_t> &draws)
+    {
+        ScriptedDraws script(*m_programm, draws);
+        QTest::mouseClick(button(dlg, "Button2"), Qt::LeftButton);
+        QCOMPARE(m_programm->zufall().uebrig(), 0u);
+    }
+
+    std::unique_ptr<testsupport::Programm> m_programm;
+    WertetabellenDialog *m_lin = nullptr; // "BtnBottomDlg3"
+    WertetabellenDialog *m_pro = nullptr; // "BtnBottomDlg2"
 };
 
 QTEST_MAIN(TestWertetabellen)

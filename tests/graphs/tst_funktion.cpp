@@ -1,24 +1,21 @@
 // Tests of the coordinate-system window: clicks judged to the pixel, the question after five points,
 // the count over closing and reopening, and the drawing kept in the window's picture.
-#include "graphs/unitko.h"
-#include "shell/unit1.h"
+#include "koordinatenfenster.h"
+#include "punktestand.h"
 #include "testsupport.h"
 
 #include <QApplication>
 #include <QWindow>
 #include <QtTest>
 
-using testsupport::MessageBoxes;
+#include <memory>
+
+using testsupport::kind;
+using testsupport::Programm;
 using testsupport::ScriptedDraws;
 
 namespace {
 const QString right = QStringLiteral("Das Ergebnis ist richtig");
-
-// A click into the window as the pupil makes it: through the window system, so that it lands where it would.
-void clickAt(const QPoint &pos, Qt::MouseButton button = Qt::LeftButton)
-{
-    QTest::mouseClick(Funktion->windowHandle(), button, {}, pos);
-}
 
 using testsupport::typeInto;
 
@@ -32,44 +29,65 @@ int darkPixels(const QImage &img, const QRect &area)
                 ++n;
     return n;
 }
-
-void openWindow()
-{
-    Main->item(QStringLiteral("Koordinatensystem1"))->trigger();
-    QVERIFY(QTest::qWaitForWindowActive(Funktion));
-}
-
-// Presses "Neuer &Punkt " once, giving the point (x, y).
-void nextPoint(int x, int y)
-{
-    ScriptedDraws draws({x + 10, y + 10});
-    QTest::mouseClick(Funktion->button2, Qt::LeftButton);
-    QCOMPARE(rnd::scriptRemaining(), std::size_t{0});
-}
 } // namespace
 
 class TestFunktion : public QObject
 {
     Q_OBJECT
 
-private slots:
-    void initTestCase()
+    // Every test (and every row) meets the program freshly started, with the window opened from its menu entry:
+    // no point given yet, the count of the set at 0.
+    std::unique_ptr<Programm> m_programm;
+    KoordinatenFenster *m_fenster = nullptr;
+
+    QLineEdit *edit(const char *name) { return kind<QLineEdit>(m_fenster, name); }
+    QPushButton *button(const char *name) { return kind<QPushButton>(m_fenster, name); }
+    tk::Label *verdictLabel() { return kind<tk::Label>(m_fenster, "Label2"); }
+
+    void openWindow()
     {
-        testsupport::setUpProgram();
-        openWindow();
-        QVERIFY(Funktion->isMaximized());
+        m_programm->waehle("Koordinatensystem1");
+        m_fenster = m_programm->fenster<KoordinatenFenster>("Koordinatensystem1");
+        QVERIFY(m_fenster);
+        QVERIFY(QTest::qWaitForWindowActive(m_fenster));
     }
 
-    // Runs first: before any point the empty edit boxes hold no whole number, so no click is right.
+    // A click into the window as the pupil makes it: through the window system, so that it lands where it would.
+    void clickAt(const QPoint &pos, Qt::MouseButton button = Qt::LeftButton)
+    {
+        QTest::mouseClick(m_fenster->windowHandle(), button, {}, pos);
+    }
+
+    // Presses "Neuer &Punkt " once, giving the point (x, y).
+    void nextPoint(int x, int y)
+    {
+        ScriptedDraws draws(*m_programm, {x + 10, y + 10});
+        QTest::mouseClick(button("button2"), Qt::LeftButton);
+        QCOMPARE(m_programm->zufall().uebrig(), std::size_t{0});
+    }
+
+private slots:
+    void init()
+    {
+        m_programm = std::make_unique<Programm>();
+        openWindow();
+        QVERIFY(m_fenster->isMaximized());
+    }
+    void cleanup()
+    {
+        m_fenster = nullptr;
+        m_programm.reset();
+    }
+
+    // Before any point the empty edit boxes hold no whole number, so no click is right.
     void clickBeforeAnyPointIsWrong()
     {
-        QVERIFY(Funktion->Edit1->text().isEmpty());
+        QVERIFY(edit("Edit1")->text().isEmpty());
         clickAt({200, 170});
-        QVERIFY(Funktion->Label2->isVisible());
-        QCOMPARE(Funktion->Label2->text(),
+        QVERIFY(verdictLabel()->isVisible());
+        QCOMPARE(verdictLabel()->text(),
                  QStringLiteral("Das Ergebnis ist falsch, angeklickt wurde: P ( 0.0 ¦ 0.0 )"));
-        QCOMPARE(Funktion->A, 0);
-        QCOMPARE(Funktion->B, 0);
+        QCOMPARE(m_fenster->letzterKlick(), QPoint(0, 0));
     }
 
     void clickJudgedToThePixel_data()
@@ -79,21 +97,25 @@ private slots:
         QTest::addColumn<QPoint>("click");
         QTest::addColumn<int>("button");
         QTest::addColumn<QString>("verdict");
+        QTest::addColumn<QPoint>("tenths");
         const QString wrong = QStringLiteral("Das Ergebnis ist falsch, angeklickt wurde: P ( ");
-        QTest::newRow("origin") << "0" << "0" << QPoint(200, 170) << int(Qt::LeftButton) << right;
+        QTest::newRow("origin") << "0" << "0" << QPoint(200, 170) << int(Qt::LeftButton) << right << QPoint(0, 0);
         QTest::newRow("origin, one right") << "0" << "0" << QPoint(201, 170) << int(Qt::LeftButton)
-                                           << wrong + "0.1 ¦ 0.0 )";
+                                           << wrong + "0.1 ¦ 0.0 )" << QPoint(1, 0);
         QTest::newRow("origin, one left") << "0" << "0" << QPoint(199, 170) << int(Qt::LeftButton)
-                                          << wrong + "-0.1 ¦ 0.0 )";
-        QTest::newRow("top-left corner") << "-10" << "10" << QPoint(50, 20) << int(Qt::LeftButton) << right;
-        QTest::newRow("3, -4 exact") << "3" << "-4" << QPoint(245, 230) << int(Qt::RightButton) << right;
+                                          << wrong + "-0.1 ¦ 0.0 )" << QPoint(-1, 0);
+        QTest::newRow("top-left corner") << "-10" << "10" << QPoint(50, 20) << int(Qt::LeftButton) << right
+                                         << QPoint(-100, 100);
+        QTest::newRow("3, -4 exact") << "3" << "-4" << QPoint(245, 230) << int(Qt::RightButton) << right
+                                     << QPoint(30, -40);
         QTest::newRow("3, -4 one below") << "3" << "-4" << QPoint(245, 231) << int(Qt::LeftButton)
-                                         << wrong + "3.0 ¦ -4.1 )";
+                                         << wrong + "3.0 ¦ -4.1 )" << QPoint(30, -41);
         QTest::newRow("3, -4 one above") << "3" << "-4" << QPoint(245, 229) << int(Qt::MiddleButton)
-                                         << wrong + "3.0 ¦ -3.9 )";
-        QTest::newRow("10, -10 exact") << "10" << "-10" << QPoint(350, 320) << int(Qt::MiddleButton) << right;
+                                         << wrong + "3.0 ¦ -3.9 )" << QPoint(30, -39);
+        QTest::newRow("10, -10 exact") << "10" << "-10" << QPoint(350, 320) << int(Qt::MiddleButton) << right
+                                       << QPoint(100, -100);
         QTest::newRow("outside the grid") << "0" << "0" << QPoint(600, 170) << int(Qt::LeftButton)
-                                          << wrong + "26.7 ¦ 0.0 )";
+                                          << wrong + "26.7 ¦ 0.0 )" << QPoint(267, 0);
     }
     void clickJudgedToThePixel()
     {
@@ -101,10 +123,14 @@ private slots:
         QFETCH(QString, y);
         QFETCH(QPoint, click);
         QFETCH(int, button);
-        Funktion->Edit1->setText(x);
-        Funktion->Edit2->setText(y);
+        edit("Edit1")->setText(x);
+        edit("Edit2")->setText(y);
         clickAt(click, Qt::MouseButton(button));
-        QTEST(Funktion->Label2->text(), "verdict");
+        QTEST(verdictLabel()->text(), "verdict");
+        QTEST(m_fenster->letzterKlick(), "tenths");
+        // Clicks do not count in the score record, and the window runs no stopwatch.
+        QCOMPARE(m_programm->punktestand().stand(), Punktestand::Stand{});
+        QVERIFY(!m_programm->punktestand().stoppuhrLaeuft());
     }
 
     void typedTextIsJudged_data()
@@ -123,16 +149,16 @@ private slots:
         QFETCH(QString, x);
         QFETCH(QString, y);
         QFETCH(bool, right);
-        typeInto(Funktion->Edit1, x);
-        typeInto(Funktion->Edit2, y);
+        typeInto(edit("Edit1"), x);
+        typeInto(edit("Edit2"), y);
         clickAt({230, 185});
-        QCOMPARE(Funktion->Label2->text() == ::right, right);
+        QCOMPARE(verdictLabel()->text() == ::right, right);
     }
 
     void clickIsMarked()
     {
-        QTest::mouseClick(Funktion->Button1, Qt::LeftButton);
-        const QImage &img = Funktion->Bild->image();
+        QTest::mouseClick(button("Button1"), Qt::LeftButton);
+        const QImage &img = kind<tk::ImageControl>(m_fenster, "Bild")->image();
         QCOMPARE(darkPixels(img, {93, 141, 12, 23}), 0);
         clickAt({97, 151}); // the "x" stands with its top-left corner at (93, 142)
         QVERIFY(darkPixels(img, {93, 141, 12, 23}) > 0);
@@ -140,26 +166,24 @@ private slots:
 
     void clickOnThePanelIsNoAnswer()
     {
-        Funktion->Edit1->setText(QStringLiteral("0"));
-        Funktion->Edit2->setText(QStringLiteral("0"));
+        edit("Edit1")->setText(QStringLiteral("0"));
+        edit("Edit2")->setText(QStringLiteral("0"));
         clickAt({200, 170});
-        QCOMPARE(Funktion->Label2->text(), right);
-        clickAt(Funktion->Panel1->geometry().topLeft() + QPoint(300, 70));
-        QCOMPARE(Funktion->Label2->text(), right);
-        QCOMPARE(Funktion->A, 0);
+        QCOMPARE(verdictLabel()->text(), right);
+        clickAt(kind<QWidget>(m_fenster, "Panel1")->geometry().topLeft() + QPoint(300, 70));
+        QCOMPARE(verdictLabel()->text(), right);
+        QCOMPARE(m_fenster->letzterKlick(), QPoint(0, 0));
     }
 
     void newPointGivesRandomPoint()
     {
-        unitko::Zaehler = 0;
         nextPoint(-7, 4);
-        QCOMPARE(Funktion->Edit1->text(), QStringLiteral("-7"));
-        QCOMPARE(Funktion->Edit2->text(), QStringLiteral("4"));
-        QCOMPARE(Funktion->Label2->text(), QStringLiteral("Klicke den angegebenen Punkt mit der linken Maustaste an"));
-        QCOMPARE(unitko::Zaehler, 1);
-        QCOMPARE(unitko::Bu[1], 30 * -7 + 50);
+        QCOMPARE(edit("Edit1")->text(), QStringLiteral("-7"));
+        QCOMPARE(edit("Edit2")->text(), QStringLiteral("4"));
+        QCOMPARE(verdictLabel()->text(), QStringLiteral("Klicke den angegebenen Punkt mit der linken Maustaste an"));
+        QCOMPARE(m_fenster->punktreihe().anzahl(), 1);
         clickAt({200 - 7 * 15, 170 - 4 * 15});
-        QCOMPARE(Funktion->Label2->text(), right);
+        QCOMPARE(verdictLabel()->text(), right);
     }
 
     void functionQuestion_data()
@@ -183,55 +207,55 @@ private slots:
     {
         QFETCH(QList<QPoint>, points);
         QFETCH(int, answer);
-        unitko::Zaehler = 0;
-        MessageBoxes boxes;
+        testsupport::TestDialoge &boxes = m_programm->dialoge();
         for (const QPoint &p : points)
             nextPoint(p.x(), p.y());
-        QVERIFY(boxes.texts.isEmpty());
-        boxes.answer(answer);
+        QVERIFY(boxes.texte.isEmpty());
+        boxes.antworte(answer);
         nextPoint(6, -6);
-        QCOMPARE(boxes.texts.size(), 2);
-        QCOMPARE(boxes.texts[0], QStringLiteral("Ist die Zuordnung eine Funktion?"));
-        QCOMPARE(boxes.types[0], tk::MsgType::Confirmation);
-        QCOMPARE(boxes.buttons[0], tk::MsgButtons::YesNo);
-        QTEST(boxes.texts[1], "verdict");
-        QCOMPARE(boxes.types[1], tk::MsgType::Information);
-        QCOMPARE(boxes.buttons[1], tk::MsgButtons::Cancel);
+        QCOMPARE(boxes.texte.size(), 2);
+        QCOMPARE(boxes.texte[0], QStringLiteral("Ist die Zuordnung eine Funktion?"));
+        QCOMPARE(boxes.arten[0], tk::MsgType::Confirmation);
+        QCOMPARE(boxes.knoepfe[0], tk::MsgButtons::YesNo);
+        QTEST(boxes.texte[1], "verdict");
+        QCOMPARE(boxes.arten[1], tk::MsgType::Information);
+        QCOMPARE(boxes.knoepfe[1], tk::MsgButtons::Cancel);
         // The press that asked also gives the first point of the next set.
-        QCOMPARE(unitko::Zaehler, 1);
-        QCOMPARE(Funktion->Edit1->text(), QStringLiteral("6"));
-        QCOMPARE(Funktion->Edit2->text(), QStringLiteral("-6"));
+        QCOMPARE(m_fenster->punktreihe().anzahl(), 1);
+        QCOMPARE(edit("Edit1")->text(), QStringLiteral("6"));
+        QCOMPARE(edit("Edit2")->text(), QStringLiteral("-6"));
+        // The answer does not count in the score record.
+        QCOMPARE(m_programm->punktestand().stand(), Punktestand::Stand{});
     }
 
     void countCarriesOverCloseAndReopen()
     {
-        unitko::Zaehler = 0;
-        MessageBoxes boxes;
+        testsupport::TestDialoge &boxes = m_programm->dialoge();
         nextPoint(1, 1);
         nextPoint(2, 2);
         nextPoint(3, 3);
-        QTest::mouseClick(Funktion->CancelBtn, Qt::LeftButton);
-        QVERIFY(!Funktion->isVisible());
+        QTest::mouseClick(button("CancelBtn"), Qt::LeftButton);
+        QVERIFY(!m_fenster->isVisible());
         openWindow();
-        QCOMPARE(Funktion->Edit1->text(), QStringLiteral("3"));
-        QCOMPARE(Funktion->Edit2->text(), QStringLiteral("3"));
+        QCOMPARE(edit("Edit1")->text(), QStringLiteral("3"));
+        QCOMPARE(edit("Edit2")->text(), QStringLiteral("3"));
         nextPoint(4, 4);
         nextPoint(4, 5); // x repeated: no function
-        QVERIFY(boxes.texts.isEmpty());
-        boxes.answer(tk::mrNo);
+        QVERIFY(boxes.texte.isEmpty());
+        boxes.antworte(tk::mrNo);
         nextPoint(0, 0);
-        QCOMPARE(boxes.texts.size(), 2);
-        QCOMPARE(boxes.texts[1], QStringLiteral("Die Antwort ist richtig"));
+        QCOMPARE(boxes.texte.size(), 2);
+        QCOMPARE(boxes.texte[1], QStringLiteral("Die Antwort ist richtig"));
     }
 
     // The grid, the axes and the marks live in the window's picture: closing and reopening, minimising and
     // restoring, and a message box over the window keep them; only a new coordinate system clears the marks.
     void drawingIsKept()
     {
-        QTest::mouseClick(Funktion->Button1, Qt::LeftButton);
+        QTest::mouseClick(button("Button1"), Qt::LeftButton);
         clickAt({97, 151});
-        auto check = [](bool markExpected) {
-            const QImage shot = Funktion->grab().toImage();
+        auto check = [this](bool markExpected) {
+            const QImage shot = m_fenster->grab().toImage();
             QCOMPARE(QColor(shot.pixel(65, 35)), tk::clRed);     // grid
             QCOMPARE(QColor(shot.pixel(200, 100)), tk::clBlack); // y axis
             QCOMPARE(QColor(shot.pixel(101, 163)), tk::clWhite); // inside a grid square
@@ -239,13 +263,13 @@ private slots:
         };
         check(true);
 
-        QTest::mouseClick(Funktion->CancelBtn, Qt::LeftButton);
+        QTest::mouseClick(button("CancelBtn"), Qt::LeftButton);
         openWindow();
         check(true);
 
-        Funktion->showMinimized();
-        Funktion->showMaximized();
-        QVERIFY(QTest::qWaitForWindowExposed(Funktion));
+        m_fenster->showMinimized();
+        m_fenster->showMaximized();
+        QVERIFY(QTest::qWaitForWindowExposed(m_fenster));
         check(true);
 
         // A real message box over the window, closed again.
@@ -259,12 +283,13 @@ private slots:
                 if (w->inherits("QMessageBox") && w->isVisible())
                     QMetaObject::invokeMethod(w, "reject", Qt::QueuedConnection);
         });
-        tk::MessageDlg(QStringLiteral("Ist die Zuordnung eine Funktion?"), tk::MsgType::Confirmation,
-                       tk::MsgButtons::YesNo);
-        Funktion->repaint();
+        tk::Dialogfuehrung echteDialoge;
+        echteDialoge.nachricht(QStringLiteral("Ist die Zuordnung eine Funktion?"), tk::MsgType::Confirmation,
+                               tk::MsgButtons::YesNo);
+        m_fenster->repaint();
         check(true);
 
-        QTest::mouseClick(Funktion->Button1, Qt::LeftButton);
+        QTest::mouseClick(button("Button1"), Qt::LeftButton);
         check(false);
     }
 };

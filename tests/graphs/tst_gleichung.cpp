@@ -1,13 +1,18 @@
 // Tests of the line-intersection window: expected slope and intercept texts, verdicts, the intersection point
 // in its forms, the drawing, and the "0,5" → "½" replacement.
-#include "graphs/schnitt.h"
-#include "graphs/unitgl.h"
-#include "shell/unit1.h"
+#include "bruch.h"
+#include "punktestand.h"
+#include "schnittaufgabe.h"
+#include "schnittpunktfenster.h"
 #include "testsupport.h"
 
 #include <QApplication>
 #include <QtTest>
 
+#include <memory>
+
+using testsupport::kind;
+using testsupport::Programm;
 using testsupport::ScriptedDraws;
 
 namespace {
@@ -18,12 +23,12 @@ std::vector<std::int32_t> taskDraws(QPoint p, QPoint q, QPoint p1, QPoint q1)
 }
 
 // Counts the dark (text or axis) pixels in a rectangle of the window's image; text is drawn smoothed.
-int darkPixels(const QRect &area)
+int darkPixels(tk::ImageControl *image, const QRect &area)
 {
     int n = 0;
     for (int y = area.top(); y <= area.bottom(); ++y)
         for (int x = area.left(); x <= area.right(); ++x)
-            if (qGray(testsupport::pixelAt(gleichung->Image1, x, y).rgb()) < 128)
+            if (qGray(testsupport::pixelAt(image, x, y).rgb()) < 128)
                 ++n;
     return n;
 }
@@ -41,34 +46,55 @@ class TestGleichung : public QObject
 {
     Q_OBJECT
 
+    // Every test (and every row) meets the program freshly started, with the window opened from its menu entry.
+    std::unique_ptr<Programm> m_programm;
+    SchnittpunktFenster *m_fenster = nullptr;
+
+    QLineEdit *edit(const char *name) { return kind<QLineEdit>(m_fenster, name); }
+    QPushButton *button(const char *name) { return kind<QPushButton>(m_fenster, name); }
+    tk::Label *label(const char *name) { return kind<tk::Label>(m_fenster, name); }
+    tk::ImageControl *image() { return kind<tk::ImageControl>(m_fenster, "Image1"); }
+
+    void openWindow()
+    {
+        m_programm->waehle("SchnittpunktvonGeraden1");
+        m_fenster = m_programm->fenster<SchnittpunktFenster>("SchnittpunktvonGeraden1");
+        QVERIFY(m_fenster);
+        QVERIFY(QTest::qWaitForWindowActive(m_fenster));
+    }
+
     void newTask(QPoint p, QPoint q, QPoint p1, QPoint q1)
     {
-        ScriptedDraws draws(taskDraws(p, q, p1, q1));
-        QTest::mouseClick(gleichung->Button2, Qt::LeftButton);
-        QCOMPARE(rnd::scriptRemaining(), std::size_t{0});
+        ScriptedDraws draws(*m_programm, taskDraws(p, q, p1, q1));
+        QTest::mouseClick(button("Button2"), Qt::LeftButton);
+        QCOMPARE(m_programm->zufall().uebrig(), std::size_t{0});
     }
 
 private slots:
-    void initTestCase()
+    void init()
     {
-        testsupport::setUpProgram();
-        Main->item(QStringLiteral("SchnittpunktvonGeraden1"))->trigger();
-        QVERIFY(QTest::qWaitForWindowActive(gleichung));
+        m_programm = std::make_unique<Programm>();
+        openWindow();
+    }
+    void cleanup()
+    {
+        m_fenster = nullptr;
+        m_programm.reset();
     }
 
-    // Runs first: the window before any task exists.
+    // The window before any task exists.
     void checkBeforeFirstTaskJudgesNothing()
     {
-        QVERIFY(gleichung->Edit4->isVisible());
-        QVERIFY(gleichung->isMaximized());
-        QVERIFY(gleichung->Button7->isVisible());
-        QTest::mouseClick(gleichung->Button5, Qt::LeftButton);
-        QCOMPARE(gleichung->Label2->text(), QStringLiteral("Bitte zuerst mit „Neu“ eine Aufgabe stellen."));
-        QVERIFY(gleichung->Label2->isVisible());
-        QVERIFY(gleichung->Label6->text().isEmpty());
-        QTest::mouseClick(gleichung->Button7, Qt::LeftButton);
-        QVERIFY(gleichung->Label9->isVisible());
-        QCOMPARE(gleichung->Label9->text(), QStringLiteral("S(         ¦         )"));
+        QVERIFY(edit("Edit4")->isVisible());
+        QVERIFY(m_fenster->isMaximized());
+        QVERIFY(button("Button7")->isVisible());
+        QTest::mouseClick(button("Button5"), Qt::LeftButton);
+        QCOMPARE(label("Label2")->text(), QStringLiteral("Bitte zuerst mit „Neu“ eine Aufgabe stellen."));
+        QVERIFY(label("Label2")->isVisible());
+        QVERIFY(label("Label6")->text().isEmpty());
+        QTest::mouseClick(button("Button7"), Qt::LeftButton);
+        QVERIFY(label("Label9")->isVisible());
+        QCOMPARE(label("Label9")->text(), QStringLiteral("S(         ¦         )"));
     }
 
     // Typed answers judged through the window: f through (−2, 1), (2, 3) (1/2 or 2/4, c = 2),
@@ -98,34 +124,38 @@ private slots:
         QFETCH(QString, m2);
         QFETCH(QString, c2);
         newTask({-2, 1}, {2, 3}, {0, 2}, {3, 0});
-        QVERIFY(!gleichung->Label2->isVisible());
-        QVERIFY(!gleichung->Label6->isVisible());
-        QVERIFY(!gleichung->Button7->isVisible());
-        typeInto(gleichung->Edit1, m1);
-        typeInto(gleichung->Edit2, c1);
-        typeInto(gleichung->Edit3, m2);
-        typeInto(gleichung->Edit4, c2);
-        QTest::mouseClick(gleichung->Button5, Qt::LeftButton);
-        QTEST(gleichung->Label2->text(), "label2");
-        QTEST(gleichung->Label6->text(), "label6");
-        QVERIFY(gleichung->Label2->isVisible());
-        QVERIFY(gleichung->Label6->isVisible());
-        QVERIFY(gleichung->Button7->isVisible());
+        QVERIFY(!label("Label2")->isVisible());
+        QVERIFY(!label("Label6")->isVisible());
+        QVERIFY(!button("Button7")->isVisible());
+        typeInto(edit("Edit1"), m1);
+        typeInto(edit("Edit2"), c1);
+        typeInto(edit("Edit3"), m2);
+        typeInto(edit("Edit4"), c2);
+        QTest::mouseClick(button("Button5"), Qt::LeftButton);
+        QTEST(label("Label2")->text(), "label2");
+        QTEST(label("Label6")->text(), "label6");
+        QVERIFY(label("Label2")->isVisible());
+        QVERIFY(label("Label6")->isVisible());
+        QVERIFY(button("Button7")->isVisible());
+        // The verdicts do not count in the score record, and the window runs no stopwatch.
+        QCOMPARE(m_programm->punktestand().stand(), Punktestand::Stand{});
+        QVERIFY(!m_programm->punktestand().stoppuhrLaeuft());
     }
 
     void halfSignIsJudgedWrong()
     {
         newTask({-2, 1}, {2, 3}, {-2, 0}, {2, 1}); // g: c = 1/2
-        typeInto(gleichung->Edit4, QStringLiteral("0,5"));
-        QCOMPARE(gleichung->Edit4->text(), QStringLiteral("½"));
-        QTest::mouseClick(gleichung->Button5, Qt::LeftButton);
-        QCOMPARE(gleichung->Label6->text(), QStringLiteral("m ist falsch c ist falsch"));
-        typeInto(gleichung->Edit4, QStringLiteral("1/2"));
-        QTest::mouseClick(gleichung->Button5, Qt::LeftButton);
-        QCOMPARE(gleichung->Label6->text(), QStringLiteral("m ist falsch c ist richtig"));
+        typeInto(edit("Edit4"), QStringLiteral("0,5"));
+        QCOMPARE(edit("Edit4")->text(), QStringLiteral("½"));
+        QTest::mouseClick(button("Button5"), Qt::LeftButton);
+        QCOMPARE(label("Label6")->text(), QStringLiteral("m ist falsch c ist falsch"));
+        typeInto(edit("Edit4"), QStringLiteral("1/2"));
+        QTest::mouseClick(button("Button5"), Qt::LeftButton);
+        QCOMPARE(label("Label6")->text(), QStringLiteral("m ist falsch c ist richtig"));
     }
 
-    // Rows run in order, so that each row also shows that the point of the row before does not stay.
+    // Each row first shows the point of another task, so that it also shows that the point of the task before
+    // does not stay.
     void intersection_data()
     {
         QTest::addColumn<QPoint>("p");
@@ -157,13 +187,20 @@ private slots:
         QFETCH(QPoint, q);
         QFETCH(QPoint, p1);
         QFETCH(QPoint, q1);
+        // The task before: f: y = x, g: y = −x + 4, S(2¦2), shown.
+        newTask({0, 0}, {1, 1}, {0, 4}, {1, 3});
+        QTest::mouseClick(button("Button5"), Qt::LeftButton);
+        QTest::mouseClick(button("Button7"), Qt::LeftButton);
+        QCOMPARE(label("Label9")->text(), QStringLiteral("S(2¦2)"));
+        QVERIFY(label("Label9")->isVisible());
+
         newTask(p, q, p1, q1);
-        QVERIFY(!gleichung->Label9->isVisible());
-        QTest::mouseClick(gleichung->Button5, Qt::LeftButton);
-        QVERIFY(!gleichung->Label9->isVisible());
-        QTest::mouseClick(gleichung->Button7, Qt::LeftButton);
-        QVERIFY(gleichung->Label9->isVisible());
-        QTEST(gleichung->Label9->text(), "s");
+        QVERIFY(!label("Label9")->isVisible());
+        QTest::mouseClick(button("Button5"), Qt::LeftButton);
+        QVERIFY(!label("Label9")->isVisible());
+        QTest::mouseClick(button("Button7"), Qt::LeftButton);
+        QVERIFY(label("Label9")->isVisible());
+        QTEST(label("Label9")->text(), "s");
     }
 
     void coordinateTexts_data()
@@ -185,38 +222,38 @@ private slots:
     {
         QFETCH(qint64, num);
         QFETCH(qint64, den);
-        QTEST(schnitt::koordinatenText(num, den), "text");
+        QTEST(koordinatenText(Bruch(num, den)), "text");
     }
 
     void drawsGridAndBothLines()
     {
         newTask({0, 0}, {1, 1}, {0, 1}, {1, 2}); // f: y = x, g: y = x + 1
         // f runs from (20, 320) to (320, 20), g 30 pixels higher; between the grid lines.
-        QCOMPARE(testsupport::pixelAt(gleichung->Image1, 35, 305), tk::clBlue);
-        QCOMPARE(testsupport::pixelAt(gleichung->Image1, 35, 275), tk::clGreen);
-        QCOMPARE(testsupport::pixelAt(gleichung->Image1, 35, 295), tk::clWhite);
-        QCOMPARE(testsupport::pixelAt(gleichung->Image1, 50, 45), tk::clRed);
-        QCOMPARE(testsupport::pixelAt(gleichung->Image1, 170, 45), tk::clBlack); // y axis over the grid
-        QCOMPARE(testsupport::pixelAt(gleichung->Image1, 340, 100), tk::clWhite);
+        QCOMPARE(testsupport::pixelAt(image(), 35, 305), tk::clBlue);
+        QCOMPARE(testsupport::pixelAt(image(), 35, 275), tk::clGreen);
+        QCOMPARE(testsupport::pixelAt(image(), 35, 295), tk::clWhite);
+        QCOMPARE(testsupport::pixelAt(image(), 50, 45), tk::clRed);
+        QCOMPARE(testsupport::pixelAt(image(), 170, 45), tk::clBlack); // y axis over the grid
+        QCOMPARE(testsupport::pixelAt(image(), 340, 100), tk::clWhite);
         // The x axis's "1" stands at the fixed column 197.
-        QVERIFY(darkPixels({197, 176, 10, 14}) > 0);
-        QCOMPARE(darkPixels({184, 176, 12, 14}), 0);
-        QCOMPARE(gleichung->Image1->canvas().Pen, tk::clBlack);
+        QVERIFY(darkPixels(image(), {197, 176, 10, 14}) > 0);
+        QCOMPARE(darkPixels(image(), {184, 176, 12, 14}), 0);
+        QCOMPARE(image()->canvas().Pen, tk::clBlack);
     }
 
     void escKeepsTask()
     {
         newTask({-2, 1}, {2, 3}, {0, 2}, {3, 0});
-        typeInto(gleichung->Edit1, QStringLiteral("1/2"));
-        QTest::mouseClick(gleichung->Button5, Qt::LeftButton);
-        const QImage before = gleichung->Image1->image().copy();
-        QTest::mouseClick(gleichung->Button6, Qt::LeftButton);
-        QVERIFY(!gleichung->isVisible());
-        Main->item(QStringLiteral("SchnittpunktvonGeraden1"))->trigger();
-        QVERIFY(QTest::qWaitForWindowExposed(gleichung));
-        QCOMPARE(gleichung->Image1->image(), before);
-        QCOMPARE(gleichung->Edit1->text(), QStringLiteral("1/2"));
-        QCOMPARE(gleichung->Label2->text(), QStringLiteral("m ist richtig c ist falsch"));
+        typeInto(edit("Edit1"), QStringLiteral("1/2"));
+        QTest::mouseClick(button("Button5"), Qt::LeftButton);
+        const QImage before = image()->image().copy();
+        QTest::mouseClick(button("Button6"), Qt::LeftButton);
+        QVERIFY(!m_fenster->isVisible());
+        m_programm->waehle("SchnittpunktvonGeraden1");
+        QVERIFY(QTest::qWaitForWindowExposed(m_fenster));
+        QCOMPARE(image()->image(), before);
+        QCOMPARE(edit("Edit1")->text(), QStringLiteral("1/2"));
+        QCOMPARE(label("Label2")->text(), QStringLiteral("m ist richtig c ist falsch"));
     }
 };
 

@@ -1,17 +1,23 @@
 // Tests of the parabola window driven through the main menu and its buttons: configurations, tasks, verdicts,
 // score, drawing and stopwatch.
-#include "graphs/raster.h"
-#include "graphs/unit2.h"
-#include "shell/unit1.h"
-#include "shell/unit4.h"
+#include "bruch.h"
+#include "parabelfenster.h"
+#include "raster.h"
 #include "testsupport.h"
 
+#include <QTimer>
 #include <QtTest>
 
-namespace {
+#include <memory>
 
-using testsupport::trigger;
+Q_DECLARE_METATYPE(Bruch)
+
+using testsupport::kind;
+using testsupport::Programm;
+using testsupport::ScriptedDraws;
 using testsupport::typeInto;
+
+namespace {
 
 void click(QPushButton *button)
 {
@@ -19,49 +25,10 @@ void click(QPushButton *button)
     QTest::mouseClick(button, Qt::LeftButton);
 }
 
-bool isBlack(int x, int y)
-{
-    return testsupport::pixelAt(Parabel->Image1, x, y) == tk::clBlack;
-}
-
-bool isRed(int x, int y)
-{
-    return testsupport::pixelAt(Parabel->Image1, x, y) == tk::clRed;
-}
-
-// Black pixels of one image column between two rows (inclusive).
-int blackInColumn(int x, int fromRow, int toRow)
-{
-    int n = 0;
-    for (int y = fromRow; y <= toRow; ++y)
-        if (isBlack(x, y))
-            ++n;
-    return n;
-}
-
 // Shown state of a control as the window sets it, whether or not its parent is shown.
 bool shown(QWidget *w)
 {
     return !w->isHidden();
-}
-
-// A state of the window in which every property an entry may leave unchanged has a recognisable value.
-void setPrior(bool on)
-{
-    unit2::Uebung = on;
-    if (on)
-        Parabel->Timer1->start();
-    else
-        Parabel->Timer1->stop();
-    Parabel->setWindowTitle(QStringLiteral("vorher"));
-    Parabel->Button1->setVisible(on);
-    Parabel->Button1->setText(QStringLiteral("vorher"));
-    for (QWidget *w : std::initializer_list<QWidget *>{Parabel->Panel2, Parabel->Panel3, Parabel->Edit3, Parabel->Edit4, Parabel->Label4,
-                       Parabel->Label5, Parabel->Button5, Parabel->Label2})
-        w->setVisible(on);
-    Parabel->Edit1->setGeometry(10, Parabel->Edit1->y(), 20, Parabel->Edit1->height());
-    Parabel->Vi5 = on;
-    Parabel->Edit2->setText(QStringLiteral("bleibt"));
 }
 
 enum V { No = 0, Yes = 1, Same = 2 };
@@ -71,8 +38,40 @@ enum V { No = 0, Yes = 1, Same = 2 };
 class TestParabelFenster : public QObject
 {
     Q_OBJECT
+
+    // Every test (and every row) meets the program freshly started; the window is made but not yet opened.
+    std::unique_ptr<Programm> m_programm;
+    ParabelFenster *m_fenster = nullptr;
+
+    QLineEdit *edit(const char *name) { return kind<QLineEdit>(m_fenster, name); }
+    QPushButton *button(const char *name) { return kind<QPushButton>(m_fenster, name); }
+    tk::Label *label(const char *name) { return kind<tk::Label>(m_fenster, name); }
+    QWidget *widget(const char *name) { return kind<QWidget>(m_fenster, name); }
+    tk::ImageControl *image() { return kind<tk::ImageControl>(m_fenster, "Image1"); }
+    Punktestand::Stand stand() { return m_programm->punktestand().stand(); }
+    bool stoppuhrLaeuft() { return m_programm->punktestand().stoppuhrLaeuft(); }
+
+    bool isBlack(int x, int y) { return testsupport::pixelAt(image(), x, y) == tk::clBlack; }
+    bool isRed(int x, int y) { return testsupport::pixelAt(image(), x, y) == tk::clRed; }
+
+    // Black pixels of one image column between two rows (inclusive).
+    int blackInColumn(int x, int fromRow, int toRow)
+    {
+        int n = 0;
+        for (int y = fromRow; y <= toRow; ++y)
+            if (isBlack(x, y))
+                ++n;
+        return n;
+    }
+
+    void newTask(QPushButton *neu, const QList<int> &draws)
+    {
+        ScriptedDraws script(*m_programm, std::vector<std::int32_t>(draws.begin(), draws.end()));
+        click(neu);
+        QCOMPARE(m_programm->zufall().uebrig(), std::size_t{0});
+    }
+
 private slots:
-    void initTestCase();
     void init();
     void cleanup();
 
@@ -98,56 +97,57 @@ private slots:
     void stoppuhrTickt();
 };
 
-void TestParabelFenster::initTestCase()
-{
-    testsupport::setUpProgram();
-}
-
 void TestParabelFenster::init()
 {
-    unit4::Punkte[3] = 0;
-    unit4::Fehler[3] = 0;
+    m_programm = std::make_unique<Programm>();
+    m_fenster = m_programm->fenster<ParabelFenster>("Normalparabel");
+    QVERIFY(m_fenster);
 }
 
 void TestParabelFenster::cleanup()
 {
-    rnd::clearScript();
+    m_fenster = nullptr;
+    m_programm.reset();
 }
 
-// Right after start-up the line mode shows the hint; a check before any line task judges nothing.
+// Before its first use the window shows the line hint; a check before any line task judges nothing.
 void TestParabelFenster::geradenHinweisUndPruefenOhneAufgabe()
 {
-    QCOMPARE(Parabel->Label2->text(), QStringLiteral("m und c sind als gekürzte ungemischte Brüche anzugeben."));
-    QCOMPARE(Parabel->P, QPoint(0, 0));
-    QCOMPARE(Parabel->Q, QPoint(0, 0));
-    trigger("Geraden1");
-    QVERIFY(QTest::qWaitForWindowActive(Parabel));
-    QVERIFY(Parabel->Label2->isVisible());
-    QCOMPARE(Parabel->Label2->text(), QStringLiteral("m und c sind als gekürzte ungemischte Brüche anzugeben."));
+    QCOMPARE(label("Label2")->text(), QStringLiteral("m und c sind als gekürzte ungemischte Brüche anzugeben."));
+    QCOMPARE(m_fenster->geradenAufgabe().p, QPoint(0, 0));
+    QCOMPARE(m_fenster->geradenAufgabe().q, QPoint(0, 0));
+    m_programm->waehle("Geraden1");
+    QVERIFY(QTest::qWaitForWindowActive(m_fenster));
+    QVERIFY(label("Label2")->isVisible());
+    QCOMPARE(label("Label2")->text(), QStringLiteral("m und c sind als gekürzte ungemischte Brüche anzugeben."));
     // The whole hint is readable: the line buttons do not cover it.
-    QVERIFY(!Parabel->Label2->geometry().intersects(Parabel->Panel3->geometry()));
+    QVERIFY(!label("Label2")->geometry().intersects(widget("Panel3")->geometry()));
 
-    typeInto(Parabel->Edit1, QStringLiteral("0"));
-    typeInto(Parabel->Edit2, QStringLiteral("0"));
-    click(Parabel->Button5);
-    QCOMPARE(Parabel->Label2->text(), QStringLiteral("Bitte zuerst mit „Neu“ eine Aufgabe stellen."));
-    QVERIFY(Parabel->Label2->isVisible());
-    QVERIFY(!Parabel->Label2->geometry().intersects(Parabel->Panel3->geometry()));
-    QVERIFY(Parabel->Button5->isVisible());
-    QCOMPARE(unit4::Punkte[3] + unit4::Fehler[3], 0);
+    typeInto(edit("Edit1"), QStringLiteral("0"));
+    typeInto(edit("Edit2"), QStringLiteral("0"));
+    click(button("Button5"));
+    QCOMPARE(label("Label2")->text(), QStringLiteral("Bitte zuerst mit „Neu“ eine Aufgabe stellen."));
+    QVERIFY(label("Label2")->isVisible());
+    QVERIFY(!label("Label2")->geometry().intersects(widget("Panel3")->geometry()));
+    QVERIFY(button("Button5")->isVisible());
+    QCOMPARE(stand().richtig + stand().falsch, 0);
 
     // The first line task hides the message line.
-    testsupport::ScriptedDraws draws({3, 6, 7, 8});
-    click(Parabel->Button2);
-    QVERIFY(!Parabel->Label2->isVisible());
+    newTask(button("Button2"), {3, 6, 7, 8});
+    QVERIFY(!label("Label2")->isVisible());
 }
 
 void TestParabelFenster::menuEntries_data()
 {
     QTest::addColumn<QString>("entry");
-    QTest::addColumn<bool>("prior");
+    // The entries chosen before, and the state they leave: the flags below (Same does not occur), the caption of
+    // Button1 and the left edge and width of Edit1.
+    QTest::addColumn<QStringList>("prior");
+    QTest::addColumn<QList<int>>("priorFlags");
+    QTest::addColumn<QString>("priorButton1Caption");
+    QTest::addColumn<QRect>("priorEdit1");
     QTest::addColumn<QString>("caption");
-    // Uebung, timer, Button1 shown, Panel2, Panel3, Edit3, Edit4, Label4, Label5, Button5, Label2, Vi5
+    // Demo, stopwatch, Button1 shown, Panel2, Panel3, Edit3, Edit4, Label4, Label5, Button5, Label2, quadratic form
     QTest::addColumn<QList<int>>("flags");
     QTest::addColumn<QString>("button1Caption"); // empty: unchanged
     QTest::addColumn<QRect>("edit1");            // null: unchanged
@@ -177,100 +177,141 @@ void TestParabelFenster::menuEntries_data()
          {Yes, Same, No, Yes, No, Same, Same, Same, Same, Same, No, No}, "", unchanged},
         {"Geraden1", "Geraden", {Same, Same, Same, No, Yes, No, No, No, No, Yes, Yes, Same}, "", QRect(51, 0, 39, 0)},
     };
+    // Two states in which every property an entry may leave unchanged has the opposite value. Nothing ever hides
+    // Button5, so it is shown in both.
+    struct Prior {
+        const char *name;
+        QStringList entries;
+        QList<int> flags;
+        const char *b1;
+        QRect edit1;
+    };
+    const Prior priors[] = {
+        {"demo and lines",
+         {"Normalparabeln1", "Geraden1"},
+         {Yes, No, No, No, Yes, No, No, No, No, Yes, Yes, Yes},
+         "&Berechnung",
+         QRect(51, 0, 39, 0)},
+        {"power exercise",
+         {"Normalparabel", "Potenzfunktionen1"},
+         {No, Yes, Yes, Yes, No, Yes, Yes, Yes, Yes, Yes, No, No},
+         "&Prüfen",
+         QRect(71, 0, 15, 0)},
+    };
     for (const Row &r : rows)
-        for (bool prior : {false, true})
-            QTest::addRow("%s from %s", r.entry, prior ? "on" : "off")
-                << QString::fromLatin1(r.entry) << prior << QString::fromUtf8(r.caption) << r.flags
-                << QString::fromUtf8(r.b1) << r.edit1;
+        for (const Prior &p : priors)
+            QTest::addRow("%s after %s", r.entry, p.name)
+                << QString::fromLatin1(r.entry) << p.entries << p.flags << QString::fromUtf8(p.b1) << p.edit1
+                << QString::fromUtf8(r.caption) << r.flags << QString::fromUtf8(r.b1) << r.edit1;
 }
 
 // Each entry sets exactly the properties of its row and leaves the others as they were; it makes no task.
 void TestParabelFenster::menuEntries()
 {
     QFETCH(QString, entry);
-    QFETCH(bool, prior);
+    QFETCH(QStringList, prior);
+    QFETCH(QList<int>, priorFlags);
+    QFETCH(QString, priorButton1Caption);
+    QFETCH(QRect, priorEdit1);
     QFETCH(QString, caption);
     QFETCH(QList<int>, flags);
     QFETCH(QString, button1Caption);
     QFETCH(QRect, edit1);
 
-    setPrior(prior);
-    const QImage before = Parabel->Image1->image().copy();
-    const auto scripted = rnd::scriptRemaining();
-    trigger(entry.toLatin1().constData());
+    const char *names[] = {"Demo",   "Stopwatch", "Button1", "Panel2", "Panel3",  "Edit3",
+                           "Edit4",  "Label4",    "Label5",  "Button5", "Label2", "quadratic"};
+    // The flags a pupil can see at once. Whether the window is in a demonstration and which form it asks for show
+    // in the next task (below).
+    const auto sichtbar = [this] {
+        return QList<bool>{stoppuhrLaeuft(),           shown(button("Button1")), shown(widget("Panel2")),
+                           shown(widget("Panel3")),    shown(edit("Edit3")),     shown(edit("Edit4")),
+                           shown(label("Label4")),     shown(label("Label5")),   shown(button("Button5")),
+                           shown(label("Label2"))};
+    };
 
-    const bool actual[] = {unit2::Uebung,
-                           Parabel->Timer1->isActive(),
-                           shown(Parabel->Button1),
-                           shown(Parabel->Panel2),
-                           shown(Parabel->Panel3),
-                           shown(Parabel->Edit3),
-                           shown(Parabel->Edit4),
-                           shown(Parabel->Label4),
-                           shown(Parabel->Label5),
-                           shown(Parabel->Button5),
-                           shown(Parabel->Label2),
-                           Parabel->Vi5};
-    const char *names[] = {"Uebung", "Timer1", "Button1", "Panel2", "Panel3", "Edit3",
-                           "Edit4",  "Label4", "Label5",  "Button5", "Label2", "Vi5"};
-    for (int i = 0; i < flags.size(); ++i) {
-        const bool expected = flags[i] == Same ? prior : flags[i] == Yes;
-        QVERIFY2(actual[i] == expected, names[i]);
+    for (const QString &e : prior)
+        m_programm->waehle(e.toLatin1().constData());
+    const QList<bool> before = sichtbar();
+    for (int i = 1; i <= 10; ++i)
+        QVERIFY2(before[i - 1] == (priorFlags[i] == Yes), names[i]);
+    QCOMPARE(button("Button1")->text(), priorButton1Caption);
+    QCOMPARE(edit("Edit1")->x(), priorEdit1.x());
+    QCOMPARE(edit("Edit1")->width(), priorEdit1.width());
+    typeInto(edit("Edit2"), QStringLiteral("bleibt"));
+    const QImage picture = image()->image().copy();
+
+    {
+        ScriptedDraws draws(*m_programm, {0, 0, 0});
+        m_programm->waehle(entry.toLatin1().constData());
+        // No task is made: no draws, the answer boxes and the picture stay.
+        QCOMPARE(m_programm->zufall().uebrig(), std::size_t{3});
     }
-    QCOMPARE(Parabel->windowTitle(), caption);
-    QCOMPARE(Parabel->Button1->text(), button1Caption.isEmpty() ? QStringLiteral("vorher") : button1Caption);
-    if (edit1.isNull()) {
-        QCOMPARE(Parabel->Edit1->x(), 10);
-        QCOMPARE(Parabel->Edit1->width(), 20);
-    } else {
-        QCOMPARE(Parabel->Edit1->x(), edit1.x());
-        QCOMPARE(Parabel->Edit1->width(), edit1.width());
+    QCOMPARE(edit("Edit2")->text(), QStringLiteral("bleibt"));
+    QCOMPARE(image()->image(), picture);
+
+    const QList<bool> actual = sichtbar();
+    for (int i = 1; i <= 10; ++i) {
+        const bool expected = flags[i] == Same ? priorFlags[i] == Yes : flags[i] == Yes;
+        QVERIFY2(actual[i - 1] == expected, names[i]);
     }
-    QVERIFY(Parabel->isVisible());
-    QVERIFY(Parabel->isMaximized());
-    // No task is made: no draws, the answer boxes and the picture stay.
-    QCOMPARE(rnd::scriptRemaining(), scripted);
-    QCOMPARE(Parabel->Edit2->text(), QStringLiteral("bleibt"));
-    QCOMPARE(Parabel->Image1->image(), before);
+    QCOMPARE(m_fenster->windowTitle(), caption);
+    QCOMPARE(button("Button1")->text(), button1Caption.isEmpty() ? priorButton1Caption : button1Caption);
+    const QRect expectedEdit1 = edit1.isNull() ? priorEdit1 : edit1;
+    QCOMPARE(edit("Edit1")->x(), expectedEdit1.x());
+    QCOMPARE(edit("Edit1")->width(), expectedEdit1.width());
+    QVERIFY(m_fenster->isVisible());
+    QVERIFY(m_fenster->isMaximized());
+
+    // The demonstration flag and the form show in the next task. The line entry leaves both, but no parabola task
+    // can be made while its buttons stand, and every other entry sets both again.
+    if (flags[0] == Same) {
+        QVERIFY(!shown(widget("Panel2")));
+        QCOMPARE(flags[11], int(Same));
+        return;
+    }
+    click(button("button3"));
+    const bool quadratisch = flags[11] == Yes;
+    QCOMPARE(shown(label("Label5")), quadratisch);
+    QCOMPARE(m_fenster->aufgabe().quadratisch, quadratisch);
+    // A demonstration fills in the solution at once, the general parabola's only with "&Berechnung".
+    const bool exponential = entry == QLatin1String("Exponentialfunktionen1");
+    const bool allgemein = caption.contains(QLatin1String("Allgemeine"));
+    QCOMPARE(!edit(exponential ? "Edit1" : "Edit2")->text().isEmpty(), flags[0] == Yes && !allgemein);
 }
 
 void TestParabelFenster::sameEntryTwiceKeepsTask()
 {
-    trigger("Normalparabel");
-    {
-        testsupport::ScriptedDraws draws({0, 3, 7, 0});
-        click(Parabel->button3);
-    }
-    typeInto(Parabel->Edit2, QStringLiteral("-4"));
-    const QImage picture = Parabel->Image1->image().copy();
-    trigger("Normalparabel");
-    QCOMPARE(Parabel->Image1->image(), picture);
-    QCOMPARE(Parabel->Edit2->text(), QStringLiteral("-4"));
-    QCOMPARE(unit2::Vx, 3);
-    QCOMPARE(unit2::Vy, 7);
+    m_programm->waehle("Normalparabel");
+    newTask(button("button3"), {0, 3, 7, 0});
+    typeInto(edit("Edit2"), QStringLiteral("-4"));
+    const QImage picture = image()->image().copy();
+    m_programm->waehle("Normalparabel");
+    QCOMPARE(image()->image(), picture);
+    QCOMPARE(edit("Edit2")->text(), QStringLiteral("-4"));
+    QCOMPARE(m_fenster->aufgabe().achseX, 3);
+    QCOMPARE(m_fenster->aufgabe().achseY, 7);
 }
 
 // Line mode, then the power demonstration: that entry does not restore the hidden parts of the answer row.
 void TestParabelFenster::geradenThenDemoPotenz()
 {
-    trigger("Normalparabel");
-    trigger("Geraden1");
-    trigger("Potenzfunktionen3");
-    QVERIFY(Parabel->Panel2->isVisible());
-    QVERIFY(!Parabel->Panel3->isVisible());
-    QVERIFY(!Parabel->Edit3->isVisible());
-    QVERIFY(!Parabel->Edit4->isVisible());
-    QVERIFY(!Parabel->Label4->isVisible());
-    QVERIFY(!Parabel->Label5->isVisible());
+    m_programm->waehle("Normalparabel");
+    m_programm->waehle("Geraden1");
+    m_programm->waehle("Potenzfunktionen3");
+    QVERIFY(widget("Panel2")->isVisible());
+    QVERIFY(!widget("Panel3")->isVisible());
+    QVERIFY(!edit("Edit3")->isVisible());
+    QVERIFY(!edit("Edit4")->isVisible());
+    QVERIFY(!label("Label4")->isVisible());
+    QVERIFY(!label("Label5")->isVisible());
 
-    testsupport::ScriptedDraws draws({1, 7, 2, 1});
-    click(Parabel->button3);
-    QVERIFY(Parabel->Edit4->isVisible());
-    QVERIFY(!Parabel->Edit3->isVisible());
-    QVERIFY(!Parabel->Label4->isVisible());
-    QVERIFY(!Parabel->Label5->isVisible());
-    QCOMPARE(Parabel->Label3->text(), QStringLiteral("(x +"));
-    QCOMPARE(Parabel->Edit4->text(), QStringLiteral("3"));
+    newTask(button("button3"), {1, 7, 2, 1});
+    QVERIFY(edit("Edit4")->isVisible());
+    QVERIFY(!edit("Edit3")->isVisible());
+    QVERIFY(!label("Label4")->isVisible());
+    QVERIFY(!label("Label5")->isVisible());
+    QCOMPARE(label("Label3")->text(), QStringLiteral("(x +"));
+    QCOMPARE(edit("Edit4")->text(), QStringLiteral("3"));
 }
 
 void TestParabelFenster::normalparabeln_data()
@@ -299,43 +340,39 @@ void TestParabelFenster::normalparabeln()
     QFETCH(QStringList, answer);
     QFETCH(bool, right);
 
-    trigger("Normalparabel");
-    QVERIFY(QTest::qWaitForWindowActive(Parabel));
-    QVERIFY(!Parabel->Button1->isVisible());
-    {
-        testsupport::ScriptedDraws script(std::vector<std::int32_t>(draws.begin(), draws.end()));
-        click(Parabel->button3);
-        QCOMPARE(rnd::scriptRemaining(), 0u);
-    }
-    QCOMPARE(Parabel->Label3->text(), QStringLiteral("x  +"));
-    QCOMPARE(Parabel->Label4->text(), QStringLiteral("x +"));
-    QVERIFY(Parabel->Label5->isVisible());
-    QVERIFY(!Parabel->Edit4->isVisible());
-    QVERIFY(Parabel->Edit1->text().isEmpty());
-    typeInto(Parabel->Edit1, answer[0]);
-    typeInto(Parabel->Edit2, answer[1]);
-    typeInto(Parabel->Edit3, answer[2]);
-    click(Parabel->Button1);
+    m_programm->waehle("Normalparabel");
+    QVERIFY(QTest::qWaitForWindowActive(m_fenster));
+    QVERIFY(!button("Button1")->isVisible());
+    newTask(button("button3"), draws);
+    QCOMPARE(label("Label3")->text(), QStringLiteral("x  +"));
+    QCOMPARE(label("Label4")->text(), QStringLiteral("x +"));
+    QVERIFY(label("Label5")->isVisible());
+    QVERIFY(!edit("Edit4")->isVisible());
+    QVERIFY(edit("Edit1")->text().isEmpty());
+    typeInto(edit("Edit1"), answer[0]);
+    typeInto(edit("Edit2"), answer[1]);
+    typeInto(edit("Edit3"), answer[2]);
+    click(button("Button1"));
 
-    QVERIFY(Parabel->Label2->isVisible());
-    QCOMPARE(Parabel->Label2->text(), right ? QStringLiteral("Das Ergebnis ist richtig")
+    QVERIFY(label("Label2")->isVisible());
+    QCOMPARE(label("Label2")->text(), right ? QStringLiteral("Das Ergebnis ist richtig")
                                             : QStringLiteral("Das Ergebnis ist falsch"));
-    QCOMPARE(unit4::Punkte[3], right ? 1 : 0);
-    QCOMPARE(unit4::Fehler[3], right ? 0 : 1);
-    QVERIFY(!Parabel->Button1->isVisible());
+    QCOMPARE(stand().richtig, right ? 1 : 0);
+    QCOMPARE(stand().falsch, right ? 0 : 1);
+    QVERIFY(!button("Button1")->isVisible());
 
     // The next task clears the boxes and the message line and offers the check again.
-    click(Parabel->button3);
-    QVERIFY(Parabel->Button1->isVisible());
-    QVERIFY(Parabel->Label2->text().isEmpty());
-    for (QLineEdit *e : {Parabel->Edit1, Parabel->Edit2, Parabel->Edit3, Parabel->Edit4})
-        QVERIFY(e->text().isEmpty());
+    click(button("button3"));
+    QVERIFY(button("Button1")->isVisible());
+    QVERIFY(label("Label2")->text().isEmpty());
+    for (const char *e : {"Edit1", "Edit2", "Edit3", "Edit4"})
+        QVERIFY(edit(e)->text().isEmpty());
 }
 
 void TestParabelFenster::allgemeineParabeln_data()
 {
     QTest::addColumn<QList<int>>("draws");
-    QTest::addColumn<double>("F");
+    QTest::addColumn<Bruch>("F");
     QTest::addColumn<QStringList>("answer");
     QTest::addColumn<QString>("verdict");
 
@@ -344,122 +381,102 @@ void TestParabelFenster::allgemeineParabeln_data()
     const QList<int> third{0, 4, 5, 1, 1};          // ⅓(x − 1)²
     const QList<int> thirdZero{0, 2, 2, 1, 2};      // ⅓(x − 3)² − 3
     const QList<int> four{1, 8, 3, 8, 0};           // −4(x + 3)² − 2
-    QTest::newRow("half, right") << half << 0.5 << QStringList{"-1/2", "3", "-5_1/2"}
+    QTest::newRow("half, right") << half << Bruch(1, 2) << QStringList{"-1/2", "3", "-5_1/2"}
                                  << "Das Ergebnis ist richtig";
-    QTest::newRow("half, wrong") << half << 0.5 << QStringList{"-0,5", "3", "-5_1/2"}
+    QTest::newRow("half, wrong") << half << Bruch(1, 2) << QStringList{"-0,5", "3", "-5_1/2"}
                                  << "Das Ergebnis ist falsch: y=-1/2x²+3x+-5_1/2";
-    QTest::newRow("third, right") << third << 1.0 / 3 << QStringList{"1/3", "-2/3", "1/3"}
+    QTest::newRow("third, right") << third << Bruch(1, 3) << QStringList{"1/3", "-2/3", "1/3"}
                                   << "Das Ergebnis ist richtig";
-    QTest::newRow("third, decimal") << third << 1.0 / 3 << QStringList{"1/3", "-2/3", "0,333"}
+    QTest::newRow("third, decimal") << third << Bruch(1, 3) << QStringList{"1/3", "-2/3", "0,333"}
                                     << "Das Ergebnis ist falsch: y=1/3x²+-2/3x+1/3";
-    QTest::newRow("third, constant 0") << thirdZero << 1.0 / 3 << QStringList{"1/3", "-2", "0"}
+    QTest::newRow("third, constant 0") << thirdZero << Bruch(1, 3) << QStringList{"1/3", "-2", "0"}
                                        << "Das Ergebnis ist richtig";
-    QTest::newRow("four, right") << four << 4.0 << QStringList{"-4", "-24", "-38"} << "Das Ergebnis ist richtig";
-    QTest::newRow("four, +") << four << 4.0 << QStringList{"-4", "-24", "+-38"}
+    QTest::newRow("four, right") << four << Bruch(4) << QStringList{"-4", "-24", "-38"} << "Das Ergebnis ist richtig";
+    QTest::newRow("four, +") << four << Bruch(4) << QStringList{"-4", "-24", "+-38"}
                              << "Das Ergebnis ist falsch: y=-4x²+-24x+-38";
 }
 
 void TestParabelFenster::allgemeineParabeln()
 {
     QFETCH(QList<int>, draws);
-    QFETCH(double, F);
+    QFETCH(Bruch, F);
     QFETCH(QStringList, answer);
     QFETCH(QString, verdict);
 
-    trigger("AllgemeineParabeln");
-    QVERIFY(QTest::qWaitForWindowActive(Parabel));
-    {
-        testsupport::ScriptedDraws script(std::vector<std::int32_t>(draws.begin(), draws.end()));
-        click(Parabel->button3);
-        QCOMPARE(rnd::scriptRemaining(), 0u);
-    }
-    QCOMPARE(unit2::F, F);
-    typeInto(Parabel->Edit1, answer[0]);
-    typeInto(Parabel->Edit2, answer[1]);
-    typeInto(Parabel->Edit3, answer[2]);
-    click(Parabel->Button1);
-    QCOMPARE(Parabel->Label2->text(), verdict);
+    m_programm->waehle("AllgemeineParabeln");
+    QVERIFY(QTest::qWaitForWindowActive(m_fenster));
+    newTask(button("button3"), draws);
+    QCOMPARE(m_fenster->aufgabe().streckung, F);
+    typeInto(edit("Edit1"), answer[0]);
+    typeInto(edit("Edit2"), answer[1]);
+    typeInto(edit("Edit3"), answer[2]);
+    click(button("Button1"));
+    QCOMPARE(label("Label2")->text(), verdict);
     const bool right = verdict == QStringLiteral("Das Ergebnis ist richtig");
-    QCOMPARE(unit4::Punkte[3], right ? 1 : 0);
-    QCOMPARE(unit4::Fehler[3], right ? 0 : 1);
-    QVERIFY(!Parabel->Button1->isVisible());
+    QCOMPARE(stand().richtig, right ? 1 : 0);
+    QCOMPARE(stand().falsch, right ? 0 : 1);
+    QVERIFY(!button("Button1")->isVisible());
 }
 
 // The demonstrations fill in the solution and count nothing.
 void TestParabelFenster::demonstrations()
 {
-    trigger("Normalparabeln1");
-    {
-        testsupport::ScriptedDraws draws({1, 6, 1, 0});
-        click(Parabel->button3);
-    }
-    QCOMPARE(Parabel->Edit1->text(), QStringLiteral("-"));
-    QCOMPARE(Parabel->Edit2->text(), QStringLiteral("-2"));
-    QCOMPARE(Parabel->Edit3->text(), QStringLiteral("-5"));
-    QCOMPARE(Parabel->Button1->text(), QStringLiteral("&Berechnung"));
-    Parabel->Edit2->clear();
-    click(Parabel->Button1);
-    QCOMPARE(Parabel->Edit2->text(), QStringLiteral("-2"));
-    QVERIFY(Parabel->Label2->text().isEmpty());
-    QVERIFY(!Parabel->Button1->isVisible());
+    m_programm->waehle("Normalparabeln1");
+    newTask(button("button3"), {1, 6, 1, 0});
+    QCOMPARE(edit("Edit1")->text(), QStringLiteral("-"));
+    QCOMPARE(edit("Edit2")->text(), QStringLiteral("-2"));
+    QCOMPARE(edit("Edit3")->text(), QStringLiteral("-5"));
+    QCOMPARE(button("Button1")->text(), QStringLiteral("&Berechnung"));
+    edit("Edit2")->clear();
+    click(button("Button1"));
+    QCOMPARE(edit("Edit2")->text(), QStringLiteral("-2"));
+    QVERIFY(label("Label2")->text().isEmpty());
+    QVERIFY(!button("Button1")->isVisible());
 
-    trigger("MenuItem6");
-    {
-        testsupport::ScriptedDraws draws({1, 2, 4, 2, 0});
-        click(Parabel->button3);
-    }
-    for (QLineEdit *e : {Parabel->Edit1, Parabel->Edit2, Parabel->Edit3})
-        QVERIFY(e->text().isEmpty());
-    click(Parabel->Button1);
-    QCOMPARE(Parabel->Edit1->text(), QStringLiteral("-1/2"));
-    QCOMPARE(Parabel->Edit2->text(), QStringLiteral("3"));
-    QCOMPARE(Parabel->Edit3->text(), QStringLiteral("-5_1/2"));
-    QVERIFY(Parabel->Label2->text().isEmpty());
+    m_programm->waehle("MenuItem6");
+    newTask(button("button3"), {1, 2, 4, 2, 0});
+    for (const char *e : {"Edit1", "Edit2", "Edit3"})
+        QVERIFY(edit(e)->text().isEmpty());
+    click(button("Button1"));
+    QCOMPARE(edit("Edit1")->text(), QStringLiteral("-1/2"));
+    QCOMPARE(edit("Edit2")->text(), QStringLiteral("3"));
+    QCOMPARE(edit("Edit3")->text(), QStringLiteral("-5_1/2"));
+    QVERIFY(label("Label2")->text().isEmpty());
 
-    trigger("Potenzfunktionen3");
-    {
-        testsupport::ScriptedDraws draws({1, 7, 2, 1});
-        click(Parabel->button3);
-    }
-    QCOMPARE(Parabel->Edit1->text(), QStringLiteral("-"));
-    QCOMPARE(Parabel->Edit2->text(), QStringLiteral("2"));
-    QCOMPARE(Parabel->Edit4->text(), QStringLiteral("3"));
-    QCOMPARE(Parabel->Edit3->text(), QStringLiteral("-3"));
-    click(Parabel->Button1);
-    QVERIFY(Parabel->Label2->text().isEmpty());
-    QVERIFY(Parabel->Label2->isVisible());
-    QVERIFY(!Parabel->Button1->isVisible());
+    m_programm->waehle("Potenzfunktionen3");
+    newTask(button("button3"), {1, 7, 2, 1});
+    QCOMPARE(edit("Edit1")->text(), QStringLiteral("-"));
+    QCOMPARE(edit("Edit2")->text(), QStringLiteral("2"));
+    QCOMPARE(edit("Edit4")->text(), QStringLiteral("3"));
+    QCOMPARE(edit("Edit3")->text(), QStringLiteral("-3"));
+    click(button("Button1"));
+    QVERIFY(label("Label2")->text().isEmpty());
+    QVERIFY(label("Label2")->isVisible());
+    QVERIFY(!button("Button1")->isVisible());
 
     // The exponential demonstration fills in the base of q^x (base 2 + 1 = 3, its reciprocal).
-    trigger("Exponentialfunktionen1");
-    {
-        testsupport::ScriptedDraws draws({1, 1});
-        click(Parabel->button3);
-        QCOMPARE(rnd::scriptRemaining(), 0u);
-    }
-    QCOMPARE(Parabel->Edit1->text(), QStringLiteral("1/3"));
-    click(Parabel->Button1);
-    QVERIFY(Parabel->Label2->text().isEmpty());
+    m_programm->waehle("Exponentialfunktionen1");
+    newTask(button("button3"), {1, 1});
+    QCOMPARE(edit("Edit1")->text(), QStringLiteral("1/3"));
+    click(button("Button1"));
+    QVERIFY(label("Label2")->text().isEmpty());
 
-    QCOMPARE(unit4::Punkte[3], 0);
-    QCOMPARE(unit4::Fehler[3], 0);
+    QCOMPARE(stand().richtig, 0);
+    QCOMPARE(stand().falsch, 0);
 }
 
 // Klasse 8 › Potenzfunktionen judges the power form, exponent included, and counts nothing.
 void TestParabelFenster::potenzfunktionen()
 {
     // A parabola task is on the screen: the power check cannot judge it.
-    trigger("Normalparabel");
-    {
-        testsupport::ScriptedDraws draws({0, 3, 7, 0});
-        click(Parabel->button3);
-    }
-    trigger("Potenzfunktionen1");
-    QVERIFY(Parabel->Button1->isVisible());
-    QCOMPARE(Parabel->Button1->text(), QStringLiteral("&Prüfen"));
-    click(Parabel->Button1);
-    QCOMPARE(Parabel->Label2->text(), QStringLiteral("Bitte zuerst mit „Neu“ eine Aufgabe stellen."));
-    QVERIFY(!Parabel->Button1->isVisible());
+    m_programm->waehle("Normalparabel");
+    newTask(button("button3"), {0, 3, 7, 0});
+    m_programm->waehle("Potenzfunktionen1");
+    QVERIFY(button("Button1")->isVisible());
+    QCOMPARE(button("Button1")->text(), QStringLiteral("&Prüfen"));
+    click(button("Button1"));
+    QCOMPARE(label("Label2")->text(), QStringLiteral("Bitte zuerst mit „Neu“ eine Aufgabe stellen."));
+    QVERIFY(!button("Button1")->isVisible());
 
     struct Case {
         QStringList answer; // Edit1, Edit2, Edit4, Edit3
@@ -472,38 +489,35 @@ void TestParabelFenster::potenzfunktionen()
         {{"-", "-2", "3", "-3"}, "Das Ergebnis ist falsch"},
     };
     for (const Case &c : cases) {
-        {
-            // Type 1 (x^n), then R, Vx, Vy, Ex.
-            testsupport::ScriptedDraws draws({0, 1, 7, 2, 1});
-            click(Parabel->button3);
-        }
-        QVERIFY(Parabel->Edit4->isVisible());
-        QVERIFY(!Parabel->Label5->isVisible());
-        QCOMPARE(Parabel->Label3->text(), QStringLiteral("(x +"));
-        QCOMPARE(Parabel->Label4->text(), QStringLiteral(") +"));
-        QVERIFY(Parabel->Edit1->text().isEmpty());
-        typeInto(Parabel->Edit1, c.answer[0]);
-        typeInto(Parabel->Edit2, c.answer[1]);
-        typeInto(Parabel->Edit4, c.answer[2]);
-        typeInto(Parabel->Edit3, c.answer[3]);
-        click(Parabel->Button1);
-        QCOMPARE(Parabel->Label2->text(), QString::fromUtf8(c.verdict));
-        QVERIFY(!Parabel->Button1->isVisible());
+        // Type 1 (x^n), then R, Vx, Vy, Ex.
+        newTask(button("button3"), {0, 1, 7, 2, 1});
+        QVERIFY(edit("Edit4")->isVisible());
+        QVERIFY(!label("Label5")->isVisible());
+        QCOMPARE(label("Label3")->text(), QStringLiteral("(x +"));
+        QCOMPARE(label("Label4")->text(), QStringLiteral(") +"));
+        QVERIFY(edit("Edit1")->text().isEmpty());
+        typeInto(edit("Edit1"), c.answer[0]);
+        typeInto(edit("Edit2"), c.answer[1]);
+        typeInto(edit("Edit4"), c.answer[2]);
+        typeInto(edit("Edit3"), c.answer[3]);
+        click(button("Button1"));
+        QCOMPARE(label("Label2")->text(), QString::fromUtf8(c.verdict));
+        QVERIFY(!button("Button1")->isVisible());
     }
-    QCOMPARE(unit4::Punkte[3], 0);
-    QCOMPARE(unit4::Fehler[3], 0);
+    QCOMPARE(stand().richtig, 0);
+    QCOMPARE(stand().falsch, 0);
 }
 
 void TestParabelFenster::edit4Change()
 {
-    trigger("Potenzfunktionen1");
-    click(Parabel->button3);
-    typeInto(Parabel->Edit4, QStringLiteral("0,5"));
-    QCOMPARE(Parabel->Edit4->text(), QStringLiteral("½"));
-    Parabel->Edit4->setText(QStringLiteral("0,5"));
-    QCOMPARE(Parabel->Edit4->text(), QStringLiteral("½"));
-    typeInto(Parabel->Edit4, QStringLiteral("0,25"));
-    QCOMPARE(Parabel->Edit4->text(), QStringLiteral("0,25"));
+    m_programm->waehle("Potenzfunktionen1");
+    click(button("button3"));
+    typeInto(edit("Edit4"), QStringLiteral("0,5"));
+    QCOMPARE(edit("Edit4")->text(), QStringLiteral("½"));
+    edit("Edit4")->setText(QStringLiteral("0,5"));
+    QCOMPARE(edit("Edit4")->text(), QStringLiteral("½"));
+    typeInto(edit("Edit4"), QStringLiteral("0,25"));
+    QCOMPARE(edit("Edit4")->text(), QStringLiteral("0,25"));
 }
 
 void TestParabelFenster::antwortzeile_data()
@@ -518,33 +532,30 @@ void TestParabelFenster::antwortzeile_data()
 void TestParabelFenster::antwortzeile()
 {
     QFETCH(QString, entry);
-    trigger(entry.toLatin1().constData());
-    click(Parabel->button3);
+    m_programm->waehle(entry.toLatin1().constData());
+    click(button("button3"));
     const auto right = [](QWidget *w) { return w->x() + w->width(); };
-    QVERIFY(right(Parabel->Label1) <= Parabel->Edit1->x());
-    QVERIFY(right(Parabel->Edit1) <= Parabel->Label3->x());
-    QVERIFY(right(Parabel->Label3) <= Parabel->Edit2->x());
-    QVERIFY(right(Parabel->Edit2) <= Parabel->Label4->x());
-    QVERIFY(right(Parabel->Label4) <= Parabel->Edit3->x());
-    if (Parabel->Vi5) {
-        QVERIFY(Parabel->Label5->isVisible());
-        QVERIFY(Parabel->Label5->y() < Parabel->Label3->y()); // the raised 2
-        QVERIFY(right(Parabel->Label5) <= right(Parabel->Label3));
+    QVERIFY(right(label("Label1")) <= edit("Edit1")->x());
+    QVERIFY(right(edit("Edit1")) <= label("Label3")->x());
+    QVERIFY(right(label("Label3")) <= edit("Edit2")->x());
+    QVERIFY(right(edit("Edit2")) <= label("Label4")->x());
+    QVERIFY(right(label("Label4")) <= edit("Edit3")->x());
+    if (m_fenster->aufgabe().quadratisch) {
+        QVERIFY(label("Label5")->isVisible());
+        QVERIFY(label("Label5")->y() < label("Label3")->y()); // the raised 2
+        QVERIFY(right(label("Label5")) <= right(label("Label3")));
     } else {
-        QVERIFY(Parabel->Edit4->isVisible());
-        QVERIFY(Parabel->Edit4->y() < Parabel->Edit2->y()); // the raised exponent
-        QVERIFY(right(Parabel->Edit4) <= Parabel->Edit3->x());
+        QVERIFY(edit("Edit4")->isVisible());
+        QVERIFY(edit("Edit4")->y() < edit("Edit2")->y()); // the raised exponent
+        QVERIFY(right(edit("Edit4")) <= edit("Edit3")->x());
     }
 }
 
 // The grid, the axes at the drawn position and the graph, at the pixels that matter.
 void TestParabelFenster::zeichnungNormalparabel()
 {
-    trigger("Normalparabel");
-    {
-        testsupport::ScriptedDraws draws({0, 3, 7, 0}); // axes at (110, 230)
-        click(Parabel->button3);
-    }
+    m_programm->waehle("Normalparabel");
+    newTask(button("button3"), {0, 3, 7, 0}); // axes at (110, 230)
     const int nx = 110, ny = 230;
     // Red grid lines at 20 + 30·i, away from axes, ticks and graph.
     for (int i = 0; i <= 10; ++i) {
@@ -580,11 +591,8 @@ void TestParabelFenster::zeichnungNormalparabel()
 
 void TestParabelFenster::zeichnungAllgemeinUndPotenz()
 {
-    trigger("AllgemeineParabeln");
-    {
-        testsupport::ScriptedDraws draws({1, 2, 4, 2, 0}); // −½x² about the centre, axes at (80, 140)
-        click(Parabel->button3);
-    }
+    m_programm->waehle("AllgemeineParabeln");
+    newTask(button("button3"), {1, 2, 4, 2, 0}); // −½x² about the centre, axes at (80, 140)
     QVERIFY(isBlack(80, 300) && isBlack(300, 140));
     QVERIFY(isBlack(170, 170));
     QVERIFY(isBlack(215, 203)); // Y = −1,125: row 203,75 truncated toward zero
@@ -594,11 +602,8 @@ void TestParabelFenster::zeichnungAllgemeinUndPotenz()
     QVERIFY(blackInColumn(264, 150, 320) > 0);
     QCOMPARE(blackInColumn(265, 150, 320), 0);
 
-    trigger("Potenzfunktionen3");
-    {
-        testsupport::ScriptedDraws draws({1, 7, 2, 1}); // −x³, axes at (230, 80)
-        click(Parabel->button3);
-    }
+    m_programm->waehle("Potenzfunktionen3");
+    newTask(button("button3"), {1, 7, 2, 1}); // −x³, axes at (230, 80)
     QVERIFY(isBlack(230, 10) && isBlack(20, 80));
     QVERIFY(isBlack(170, 170));
     QVERIFY(isBlack(200, 200));
@@ -645,92 +650,96 @@ void TestParabelFenster::geraden()
     QFETCH(QString, c);
     QFETCH(QString, verdict);
 
-    trigger("Geraden1");
-    QVERIFY(QTest::qWaitForWindowActive(Parabel));
-    {
-        testsupport::ScriptedDraws script(std::vector<std::int32_t>(draws.begin(), draws.end()));
-        click(Parabel->Button2);
-        QCOMPARE(rnd::scriptRemaining(), 0u);
-    }
-    QCOMPARE(Parabel->P, p);
-    QCOMPARE(Parabel->Q, q);
-    QCOMPARE(unit2::Vx, 5);
-    QCOMPARE(unit2::Vy, 5);
+    // A parabola task stands before the line task.
+    m_programm->waehle("Normalparabel");
+    newTask(button("button3"), {0, 3, 7, 0});
+    const ParabelAufgabe parabel = m_fenster->aufgabe();
+
+    m_programm->waehle("Geraden1");
+    QVERIFY(QTest::qWaitForWindowActive(m_fenster));
+    newTask(button("Button2"), draws);
+    QCOMPARE(m_fenster->geradenAufgabe().p, p);
+    QCOMPARE(m_fenster->geradenAufgabe().q, q);
+    // The line task is a task of its own: the parabola task and its axes stay as they were.
+    QCOMPARE(m_fenster->aufgabe().achseX, parabel.achseX);
+    QCOMPARE(m_fenster->aufgabe().achseY, parabel.achseY);
     // Axes through the centre, the line from column 20 to 320.
     QVERIFY(isBlack(170, 300) && isBlack(300, 170));
-    const raster::LineModel l = raster::lineThrough(p, q);
-    QVERIFY(isBlack(20, raster::Ytrafo(-5 * l.m + l.c)));
-    QVERIFY(isBlack(320, raster::Ytrafo(5 * l.m + l.c)));
-    QVERIFY(isBlack(raster::Xtrafo(p.x()), raster::Ytrafo(p.y())));
+    const Gerade g(p, q);
+    QVERIFY(isBlack(20, raster::zeile(g.wert(Bruch(-5)).alsDouble())));
+    QVERIFY(isBlack(320, raster::zeile(g.wert(Bruch(5)).alsDouble())));
+    QVERIFY(isBlack(raster::spalte(p.x()), raster::zeile(p.y())));
 
-    typeInto(Parabel->Edit1, m);
-    typeInto(Parabel->Edit2, c);
-    click(Parabel->Button5);
-    QCOMPARE(Parabel->Label2->text(), verdict);
-    QVERIFY(Parabel->Label2->isVisible());
+    typeInto(edit("Edit1"), m);
+    typeInto(edit("Edit2"), c);
+    click(button("Button5"));
+    QCOMPARE(label("Label2")->text(), verdict);
+    QVERIFY(label("Label2")->isVisible());
     // The same line can be checked again after a correction; nothing is counted.
-    QVERIFY(Parabel->Button5->isVisible());
-    click(Parabel->Button5);
-    QCOMPARE(Parabel->Label2->text(), verdict);
-    QCOMPARE(unit4::Punkte[3] + unit4::Fehler[3], 0);
+    QVERIFY(button("Button5")->isVisible());
+    click(button("Button5"));
+    QCOMPARE(label("Label2")->text(), verdict);
+    QCOMPARE(stand().richtig + stand().falsch, 0);
 }
 
 // Started by the two exercise entries; stopped by ESC, closing and the two parabola demonstrations.
 void TestParabelFenster::stoppuhr()
 {
-    QCOMPARE(Parabel->Timer1->interval(), 1000);
+    auto *uhr = m_programm->punktestand().findChild<QTimer *>(QStringLiteral("Timer1"));
+    QVERIFY(uhr);
+    QCOMPARE(uhr->interval(), 1000);
 
-    trigger("Normalparabel");
-    QVERIFY(Parabel->Timer1->isActive());
-    unit4::Zeit = 5;
-    Parabel->Timer1Timer();
-    Parabel->Timer1Timer();
-    QCOMPARE(unit4::Zeit, 7);
+    m_programm->waehle("Normalparabel");
+    QVERIFY(stoppuhrLaeuft());
+    const auto sekunden = stand().sekunden;
+    QMetaObject::invokeMethod(uhr, "timeout");
+    QMetaObject::invokeMethod(uhr, "timeout");
+    QCOMPARE(stand().sekunden, sekunden + 2);
 
-    trigger("Potenzfunktionen1");
-    QVERIFY(Parabel->Timer1->isActive());
-    trigger("Geraden1");
-    QVERIFY(Parabel->Timer1->isActive());
-    click(Parabel->Button6);
-    QVERIFY(!Parabel->Timer1->isActive());
-    QVERIFY(!Parabel->isVisible());
-    trigger("Potenzfunktionen1");
-    QVERIFY(!Parabel->Timer1->isActive());
-    trigger("Potenzfunktionen3");
-    QVERIFY(!Parabel->Timer1->isActive());
+    m_programm->waehle("Potenzfunktionen1");
+    QVERIFY(stoppuhrLaeuft());
+    m_programm->waehle("Geraden1");
+    QVERIFY(stoppuhrLaeuft());
+    click(button("Button6"));
+    QVERIFY(!stoppuhrLaeuft());
+    QVERIFY(!m_fenster->isVisible());
+    m_programm->waehle("Potenzfunktionen1");
+    QVERIFY(!stoppuhrLaeuft());
+    m_programm->waehle("Potenzfunktionen3");
+    QVERIFY(!stoppuhrLaeuft());
 
-    trigger("AllgemeineParabeln");
-    QVERIFY(Parabel->Timer1->isActive());
-    click(Parabel->Button4);
-    QVERIFY(!Parabel->Timer1->isActive());
+    m_programm->waehle("AllgemeineParabeln");
+    QVERIFY(stoppuhrLaeuft());
+    click(button("Button4"));
+    QVERIFY(!stoppuhrLaeuft());
 
-    trigger("Normalparabel");
-    QVERIFY(Parabel->close());
-    QVERIFY(!Parabel->Timer1->isActive());
-    QVERIFY(!Parabel->isVisible());
+    m_programm->waehle("Normalparabel");
+    QVERIFY(m_fenster->close());
+    QVERIFY(!stoppuhrLaeuft());
+    QVERIFY(!m_fenster->isVisible());
 
-    trigger("AllgemeineParabeln");
-    trigger("Normalparabeln1");
-    QVERIFY(!Parabel->Timer1->isActive());
-    trigger("Normalparabel");
-    trigger("MenuItem6");
-    QVERIFY(!Parabel->Timer1->isActive());
-    trigger("Normalparabel");
-    trigger("Exponentialfunktionen1");
-    QVERIFY(Parabel->Timer1->isActive());
-    QCOMPARE(unit4::Zeit, 7);
+    m_programm->waehle("AllgemeineParabeln");
+    m_programm->waehle("Normalparabeln1");
+    QVERIFY(!stoppuhrLaeuft());
+    m_programm->waehle("Normalparabel");
+    m_programm->waehle("MenuItem6");
+    QVERIFY(!stoppuhrLaeuft());
+    m_programm->waehle("Normalparabel");
+    m_programm->waehle("Exponentialfunktionen1");
+    QVERIFY(stoppuhrLaeuft());
+    QCOMPARE(stand().sekunden, sekunden + 2);
 }
 
 // The running stopwatch adds one second per tick, whether or not anything is answered.
 void TestParabelFenster::stoppuhrTickt()
 {
-    trigger("Normalparabel");
-    unit4::Zeit = 0;
-    QTRY_VERIFY_WITH_TIMEOUT(unit4::Zeit >= 1, 10000);
-    click(Parabel->Button4);
-    const auto stopped = unit4::Zeit;
+    m_programm->waehle("Normalparabel");
+    const auto start = stand().sekunden;
+    QTRY_VERIFY_WITH_TIMEOUT(stand().sekunden >= start + 1, 10000);
+    click(button("Button4"));
+    const auto stopped = stand().sekunden;
     QTest::qWait(1200);
-    QCOMPARE(unit4::Zeit, stopped);
+    QCOMPARE(stand().sekunden, stopped);
 }
 
 QTEST_MAIN(TestParabelFenster)

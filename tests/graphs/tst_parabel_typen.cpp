@@ -1,37 +1,19 @@
 // Tests of the exponential demonstration and the reciprocal and root tasks of the power-function exercise:
 // scripted tasks, their drawings, expected texts, verdicts and the relabelled answer row.
-#include "graphs/parabel_aufgabe.h"
-#include "graphs/unit2.h"
-#include "shell/unit1.h"
-#include "shell/unit4.h"
+#include "parabelaufgabe.h"
+#include "parabelfenster.h"
 #include "testsupport.h"
 
 #include <QtTest>
 
-namespace {
+#include <memory>
 
-using testsupport::trigger;
+using testsupport::kind;
+using testsupport::Programm;
+using testsupport::ScriptedDraws;
 using testsupport::typeInto;
 
-void newTask(const std::vector<std::int32_t> &draws)
-{
-    testsupport::ScriptedDraws script(draws);
-    QTest::mouseClick(Parabel->button3, Qt::LeftButton);
-    QCOMPARE(rnd::scriptRemaining(), 0u);
-}
-
-bool isBlack(int x, int y)
-{
-    return testsupport::pixelAt(Parabel->Image1, x, y) == tk::clBlack;
-}
-
-int blackInColumn(int x, int fromRow, int toRow)
-{
-    int n = 0;
-    for (int y = fromRow; y <= toRow; ++y)
-        n += isBlack(x, y);
-    return n;
-}
+namespace {
 
 bool shown(QWidget *w)
 {
@@ -43,9 +25,50 @@ bool shown(QWidget *w)
 class TestParabelTypen : public QObject
 {
     Q_OBJECT
+
+    // Every test (and every row) meets the program freshly started; the window is made but not yet opened.
+    std::unique_ptr<Programm> m_programm;
+    ParabelFenster *m_fenster = nullptr;
+
+    QLineEdit *edit(const char *name) { return kind<QLineEdit>(m_fenster, name); }
+    QPushButton *button(const char *name) { return kind<QPushButton>(m_fenster, name); }
+    tk::Label *label(const char *name) { return kind<tk::Label>(m_fenster, name); }
+    tk::ImageControl *image() { return kind<tk::ImageControl>(m_fenster, "Image1"); }
+    std::int32_t gezaehlt()
+    {
+        const Punktestand::Stand s = m_programm->punktestand().stand();
+        return s.richtig + s.falsch;
+    }
+
+    void newTask(const std::vector<std::int32_t> &draws)
+    {
+        ScriptedDraws script(*m_programm, draws);
+        QTest::mouseClick(button("button3"), Qt::LeftButton);
+        QCOMPARE(m_programm->zufall().uebrig(), std::size_t{0});
+    }
+
+    bool isBlack(int x, int y) { return testsupport::pixelAt(image(), x, y) == tk::clBlack; }
+
+    int blackInColumn(int x, int fromRow, int toRow)
+    {
+        int n = 0;
+        for (int y = fromRow; y <= toRow; ++y)
+            n += isBlack(x, y);
+        return n;
+    }
+
 private slots:
-    void initTestCase() { testsupport::setUpProgram(); }
-    void cleanup() { rnd::clearScript(); }
+    void init()
+    {
+        m_programm = std::make_unique<Programm>();
+        m_fenster = m_programm->fenster<ParabelFenster>("Normalparabel");
+        QVERIFY(m_fenster);
+    }
+    void cleanup()
+    {
+        m_fenster = nullptr;
+        m_programm.reset();
+    }
 
     void erwarteteTexte_data();
     void erwarteteTexte();
@@ -61,44 +84,44 @@ private slots:
 
 void TestParabelTypen::erwarteteTexte_data()
 {
-    QTest::addColumn<int>("T");
-    QTest::addColumn<int>("R");
-    QTest::addColumn<int>("Vx");
-    QTest::addColumn<int>("Vy");
-    QTest::addColumn<int>("Ex");
+    QTest::addColumn<int>("typ");
+    QTest::addColumn<bool>("gespiegelt");
+    QTest::addColumn<int>("achseX");
+    QTest::addColumn<int>("achseY");
+    QTest::addColumn<int>("exponent");
     QTest::addColumn<int>("basis");
     QTest::addColumn<bool>("kehrwert");
-    QTest::addColumn<QStringList>("expected"); // S1, S2, S4, S3
+    QTest::addColumn<QStringList>("expected"); // Edit1, Edit2, Edit4, Edit3
 
-    QTest::newRow("1/x") << 2 << 0 << 4 << 5 << -1 << 0 << false << QStringList{"", "-1", "-1", "0"};
-    QTest::newRow("-1/x² shifted") << 2 << 1 << 7 << 2 << -2 << 0 << false << QStringList{"-", "2", "-2", "-3"};
-    QTest::newRow("root") << 3 << 0 << 6 << 3 << 0 << 0 << false << QStringList{"", "1", "½", "-2"};
-    QTest::newRow("2^x") << 4 << 0 << 5 << 10 << 0 << 2 << false << QStringList{"2", "", "", ""};
-    QTest::newRow("(1/9)^x") << 4 << 0 << 5 << 10 << 0 << 9 << true << QStringList{"1/9", "", "", ""};
+    QTest::newRow("1/x") << 2 << false << 4 << 5 << -1 << 0 << false << QStringList{"", "-1", "-1", "0"};
+    QTest::newRow("-1/x² shifted") << 2 << true << 7 << 2 << -2 << 0 << false << QStringList{"-", "2", "-2", "-3"};
+    QTest::newRow("root") << 3 << false << 6 << 3 << 0 << 0 << false << QStringList{"", "1", "½", "-2"};
+    QTest::newRow("2^x") << 4 << false << 5 << 10 << 0 << 2 << false << QStringList{"2", "", "", ""};
+    QTest::newRow("(1/9)^x") << 4 << false << 5 << 10 << 0 << 9 << true << QStringList{"1/9", "", "", ""};
 }
 
 // The expected texts of the new task types, computed without the window.
 void TestParabelTypen::erwarteteTexte()
 {
-    QFETCH(int, T);
-    QFETCH(int, R);
-    QFETCH(int, Vx);
-    QFETCH(int, Vy);
-    QFETCH(int, Ex);
+    QFETCH(int, typ);
+    QFETCH(bool, gespiegelt);
+    QFETCH(int, achseX);
+    QFETCH(int, achseY);
+    QFETCH(int, exponent);
     QFETCH(int, basis);
     QFETCH(bool, kehrwert);
     QFETCH(QStringList, expected);
-    parabel::Aufgabe a;
-    a.T = T;
-    a.R = R;
-    a.Vx = Vx;
-    a.Vy = Vy;
-    a.Ex = Ex;
-    a.Basis = basis;
-    a.Kehrwert = kehrwert;
-    a.Vi5 = false;
-    const parabel::Erwartet s = parabel::erwarteteTexte(a, false);
-    QCOMPARE((QStringList{s.S1, s.S2, s.S4, s.S3}), expected);
+    ParabelAufgabe a;
+    a.typ = static_cast<ParabelAufgabe::Typ>(typ);
+    a.gespiegelt = gespiegelt;
+    a.achseX = achseX;
+    a.achseY = achseY;
+    a.exponent = exponent;
+    a.basis = basis;
+    a.kehrwert = kehrwert;
+    a.quadratisch = false;
+    const auto s = a.erwartet(false, false);
+    QCOMPARE((QStringList{s[0], s[1], s[3], s[2]}), expected);
 }
 
 void TestParabelTypen::exponentialDemo_data()
@@ -121,15 +144,13 @@ void TestParabelTypen::exponentialDemo()
     QFETCH(QString, base);
     QFETCH(QList<QPoint>, onGraph);
 
-    unit4::Punkte[3] = 0;
-    unit4::Fehler[3] = 0;
-    trigger("Exponentialfunktionen1");
-    QVERIFY(QTest::qWaitForWindowActive(Parabel));
+    m_programm->waehle("Exponentialfunktionen1");
+    QVERIFY(QTest::qWaitForWindowActive(m_fenster));
     newTask(std::vector<std::int32_t>(draws.begin(), draws.end()));
 
-    QCOMPARE(unit2::T, 4);
-    QCOMPARE(unit2::R, 0);
-    QCOMPARE(Parabel->Edit1->text(), base);
+    QCOMPARE(m_fenster->aufgabe().typ, ParabelAufgabe::Typ::Exponential);
+    QVERIFY(!m_fenster->aufgabe().gespiegelt);
+    QCOMPARE(edit("Edit1")->text(), base);
     // The axes: y axis in column 170, x axis on the bottom grid line, row 320.
     QVERIFY(isBlack(170, 30) && isBlack(170, 200));
     QVERIFY(isBlack(40, 320) && isBlack(300, 320));
@@ -142,19 +163,19 @@ void TestParabelTypen::exponentialDemo()
     }
 
     // The answer row reads f(x) = [q] with a raised x.
-    QVERIFY(shown(Parabel->Edit1));
-    for (QWidget *w : std::initializer_list<QWidget *>{Parabel->Edit2, Parabel->Edit3, Parabel->Edit4,
-                                                       Parabel->Label4, Parabel->Label5})
+    QVERIFY(shown(edit("Edit1")));
+    for (QWidget *w : std::initializer_list<QWidget *>{edit("Edit2"), edit("Edit3"), edit("Edit4"),
+                                                       label("Label4"), label("Label5")})
         QVERIFY2(!shown(w), qPrintable(w->objectName()));
-    QCOMPARE(Parabel->Label3->text(), QStringLiteral("x"));
-    QVERIFY(Parabel->Label3->x() >= Parabel->Edit1->x() + Parabel->Edit1->width());
-    QVERIFY(Parabel->Label3->y() < Parabel->Edit1->y());
-    QVERIFY(Parabel->fontMetrics().horizontalAdvance(base) < Parabel->Edit1->width());
+    QCOMPARE(label("Label3")->text(), QStringLiteral("x"));
+    QVERIFY(label("Label3")->x() >= edit("Edit1")->x() + edit("Edit1")->width());
+    QVERIFY(label("Label3")->y() < edit("Edit1")->y());
+    QVERIFY(m_fenster->fontMetrics().horizontalAdvance(base) < edit("Edit1")->width());
 
     // The demonstration gives no verdict and counts nothing.
-    QTest::mouseClick(Parabel->Button1, Qt::LeftButton);
-    QVERIFY(Parabel->Label2->text().isEmpty());
-    QCOMPARE(unit4::Punkte[3] + unit4::Fehler[3], 0);
+    QTest::mouseClick(button("Button1"), Qt::LeftButton);
+    QVERIFY(label("Label2")->text().isEmpty());
+    QCOMPARE(gezaehlt(), 0);
 }
 
 void TestParabelTypen::exponentialZeileKommtZurueck_data()
@@ -170,43 +191,43 @@ void TestParabelTypen::exponentialZeileKommtZurueck_data()
 void TestParabelTypen::exponentialZeileKommtZurueck()
 {
     QFETCH(QString, entry);
-    trigger("Potenzfunktionen3");
+    m_programm->waehle("Potenzfunktionen3");
     newTask({0, 7, 2, 1});
-    const QRect label3 = Parabel->Label3->geometry();
-    const QRect edit1 = Parabel->Edit1->geometry();
-    QCOMPARE(Parabel->Label3->text(), QStringLiteral("(x +"));
+    const QRect label3 = label("Label3")->geometry();
+    const QRect edit1 = edit("Edit1")->geometry();
+    QCOMPARE(label("Label3")->text(), QStringLiteral("(x +"));
 
-    trigger("Exponentialfunktionen1");
+    m_programm->waehle("Exponentialfunktionen1");
     newTask({3, 0});
-    QVERIFY(Parabel->exponentialzeile());
+    QVERIFY(m_fenster->exponentialzeile());
     newTask({3, 1}); // a second exponential task keeps the exponential row
-    QCOMPARE(Parabel->Edit1->text(), QStringLiteral("1/5"));
+    QCOMPARE(edit("Edit1")->text(), QStringLiteral("1/5"));
 
-    trigger(entry.toLatin1().constData());
-    QVERIFY(!Parabel->exponentialzeile());
-    QVERIFY(shown(Parabel->Edit2));
-    QCOMPARE(Parabel->Label3->geometry().topLeft(), label3.topLeft());
-    QCOMPARE(Parabel->Label3->text(), QStringLiteral("(x +"));
+    m_programm->waehle(entry.toLatin1().constData());
+    QVERIFY(!m_fenster->exponentialzeile());
+    QVERIFY(shown(edit("Edit2")));
+    QCOMPARE(label("Label3")->geometry().topLeft(), label3.topLeft());
+    QCOMPARE(label("Label3")->text(), QStringLiteral("(x +"));
     if (entry == QLatin1String("Potenzfunktionen3")) {
         // That entry does not touch the answer row: it is the one before the exponential task.
-        QCOMPARE(Parabel->Edit1->geometry(), edit1);
-        QVERIFY(shown(Parabel->Edit3) && shown(Parabel->Edit4) && shown(Parabel->Label4));
+        QCOMPARE(edit("Edit1")->geometry(), edit1);
+        QVERIFY(shown(edit("Edit3")) && shown(edit("Edit4")) && shown(label("Label4")));
     }
     if (entry == QLatin1String("Geraden1")) {
-        QVERIFY(!shown(Parabel->Edit3));
-        QCOMPARE(Parabel->Edit1->accessibleName(), QStringLiteral("Steigung m"));
+        QVERIFY(!shown(edit("Edit3")));
+        QCOMPARE(edit("Edit1")->accessibleName(), QStringLiteral("Steigung m"));
     }
     if (entry == QLatin1String("Potenzfunktionen1")) {
         // The exponential task on the screen cannot be judged by the power rule.
-        QTest::mouseClick(Parabel->Button1, Qt::LeftButton);
-        QCOMPARE(Parabel->Label2->text(), QStringLiteral("Bitte zuerst mit „Neu“ eine Aufgabe stellen."));
+        QTest::mouseClick(button("Button1"), Qt::LeftButton);
+        QCOMPARE(label("Label2")->text(), QStringLiteral("Bitte zuerst mit „Neu“ eine Aufgabe stellen."));
     }
 }
 
 void TestParabelTypen::potenzTypen_data()
 {
     QTest::addColumn<QList<int>>("draws"); // type − 1, R, Vx, Vy, then n − 1 for the reciprocal
-    QTest::addColumn<int>("T");
+    QTest::addColumn<int>("typ");
     QTest::addColumn<QStringList>("answer"); // Edit1, Edit2, Edit4, Edit3
     QTest::addColumn<QString>("shownExponent");
     QTest::addColumn<bool>("right");
@@ -228,36 +249,34 @@ void TestParabelTypen::potenzTypen_data()
 void TestParabelTypen::potenzTypen()
 {
     QFETCH(QList<int>, draws);
-    QFETCH(int, T);
+    QFETCH(int, typ);
     QFETCH(QStringList, answer);
     QFETCH(QString, shownExponent);
     QFETCH(bool, right);
 
-    unit4::Punkte[3] = 0;
-    unit4::Fehler[3] = 0;
-    trigger("Potenzfunktionen1");
-    QVERIFY(QTest::qWaitForWindowActive(Parabel));
+    m_programm->waehle("Potenzfunktionen1");
+    QVERIFY(QTest::qWaitForWindowActive(m_fenster));
     newTask(std::vector<std::int32_t>(draws.begin(), draws.end()));
-    QCOMPARE(unit2::T, T);
-    QCOMPARE(Parabel->Label3->text(), QStringLiteral("(x +"));
-    QVERIFY(Parabel->Edit4->isVisible());
+    QCOMPARE(int(m_fenster->aufgabe().typ), typ);
+    QCOMPARE(label("Label3")->text(), QStringLiteral("(x +"));
+    QVERIFY(edit("Edit4")->isVisible());
 
-    typeInto(Parabel->Edit1, answer[0]);
-    typeInto(Parabel->Edit2, answer[1]);
-    typeInto(Parabel->Edit4, answer[2]);
-    typeInto(Parabel->Edit3, answer[3]);
-    QCOMPARE(Parabel->Edit4->text(), shownExponent);
-    QTest::mouseClick(Parabel->Button1, Qt::LeftButton);
-    QCOMPARE(Parabel->Label2->text(),
+    typeInto(edit("Edit1"), answer[0]);
+    typeInto(edit("Edit2"), answer[1]);
+    typeInto(edit("Edit4"), answer[2]);
+    typeInto(edit("Edit3"), answer[3]);
+    QCOMPARE(edit("Edit4")->text(), shownExponent);
+    QTest::mouseClick(button("Button1"), Qt::LeftButton);
+    QCOMPARE(label("Label2")->text(),
              right ? QStringLiteral("Das Ergebnis ist richtig") : QStringLiteral("Das Ergebnis ist falsch"));
-    QVERIFY(!Parabel->Button1->isVisible());
-    QCOMPARE(unit4::Punkte[3] + unit4::Fehler[3], 0);
+    QVERIFY(!button("Button1")->isVisible());
+    QCOMPARE(gezaehlt(), 0);
 }
 
 // The reciprocal breaks at its pole; the root starts at its vertex and has nothing to its left.
 void TestParabelTypen::potenzTypenZeichnung()
 {
-    trigger("Potenzfunktionen1");
+    m_programm->waehle("Potenzfunktionen1");
     newTask({1, 0, 4, 5, 0}); // 1/X about the centre, axes at (140, 170)
     QVERIFY(isBlack(200, 140)); // X = 1
     QVERIFY(isBlack(110, 185)); // X = −2: Y = −0,5, row 185
@@ -278,13 +297,13 @@ void TestParabelTypen::potenzTypenZeichnung()
 // The demonstration of power functions and the parabola exercises draw no type.
 void TestParabelTypen::typNurImUebungsfenster()
 {
-    trigger("Potenzfunktionen3");
+    m_programm->waehle("Potenzfunktionen3");
     newTask({1, 7, 2, 1});
-    QCOMPARE(unit2::T, 1);
-    QCOMPARE(Parabel->Edit4->text(), QStringLiteral("3"));
-    trigger("Normalparabel");
+    QCOMPARE(m_fenster->aufgabe().typ, ParabelAufgabe::Typ::Potenz);
+    QCOMPARE(edit("Edit4")->text(), QStringLiteral("3"));
+    m_programm->waehle("Normalparabel");
     newTask({0, 3, 7, 2});
-    QCOMPARE(unit2::T, 1);
+    QCOMPARE(m_fenster->aufgabe().typ, ParabelAufgabe::Typ::Potenz);
 }
 
 QTEST_MAIN(TestParabelTypen)

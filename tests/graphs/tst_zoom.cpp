@@ -1,12 +1,15 @@
 // Tests of drawings on large screens: the whole-number zoom of the drawing windows, shown pixel for pixel,
 // and mouse positions mapped back to the drawing's own pixels.
-#include "graphs/unit2.h"
-#include "graphs/unitgl.h"
-#include "graphs/unitko.h"
-#include "shell/unit1.h"
+#include "koordinatenfenster.h"
+#include "parabelfenster.h"
+#include "schnittpunktfenster.h"
 #include "testsupport.h"
 
+#include <QWindow>
 #include <QtTest>
+
+using testsupport::kind;
+using testsupport::Programm;
 
 namespace {
 
@@ -36,9 +39,6 @@ class TestZoom : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase() { testsupport::setUpProgram(); }
-    void cleanup() { rnd::clearScript(); }
-
     void fittingZoom_data();
     void fittingZoom();
     void toBitmap_data();
@@ -111,33 +111,40 @@ void TestZoom::parabel()
 {
     QFETCH(QSize, size);
     QFETCH(int, zoom);
-    Main->item(QStringLiteral("Normalparabel"))->trigger();
-    QVERIFY(QTest::qWaitForWindowExposed(Parabel));
+    Programm programm;
+    programm.waehle("Normalparabel");
+    auto *parabel = programm.fenster<ParabelFenster>("Normalparabel");
+    QVERIFY(parabel);
+    QVERIFY(QTest::qWaitForWindowExposed(parabel));
     {
-        testsupport::ScriptedDraws draws({0, 3, 7, 2});
-        QTest::mouseClick(Parabel->button3, Qt::LeftButton);
+        testsupport::ScriptedDraws draws(programm, {0, 3, 7, 2});
+        QTest::mouseClick(kind<QPushButton>(parabel, "button3"), Qt::LeftButton);
+        QCOMPARE(programm.zufall().uebrig(), std::size_t{0});
     }
-    setClientSize(Parabel, size);
+    setClientSize(parabel, size);
 
-    tk::ImageControl *image = Parabel->Image1;
+    tk::ImageControl *image = kind<tk::ImageControl>(parabel, "Image1");
     QCOMPARE(image->image().size(), QSize(353, 321)); // the drawing keeps its own pixels
     QCOMPARE(image->zoom(), zoom);
     QCOMPARE(image->size(), QSize(353, 321) * zoom);
     QCOMPARE(image->pos(), QPoint(8, 0));
-    QVERIFY(image->geometry().bottom() < Parabel->Panel1->y());
+    QVERIFY(image->geometry().bottom() < kind<QWidget>(parabel, "Panel1")->y());
     QCOMPARE(onScreen(image), enlarged(image->image(), zoom));
-    Parabel->Timer1->stop();
 }
 
 void TestZoom::schnittpunkt()
 {
-    Main->item(QStringLiteral("SchnittpunktvonGeraden1"))->trigger();
+    Programm programm;
+    programm.waehle("SchnittpunktvonGeraden1");
+    auto *gleichung = programm.fenster<SchnittpunktFenster>("SchnittpunktvonGeraden1");
+    QVERIFY(gleichung);
     QVERIFY(QTest::qWaitForWindowExposed(gleichung));
     {
-        testsupport::ScriptedDraws draws({3, 6, 7, 8, 5, 7, 8, 5});
-        QTest::mouseClick(gleichung->Button2, Qt::LeftButton);
+        testsupport::ScriptedDraws draws(programm, {3, 6, 7, 8, 5, 7, 8, 5});
+        QTest::mouseClick(kind<QPushButton>(gleichung, "Button2"), Qt::LeftButton);
+        QCOMPARE(programm.zufall().uebrig(), std::size_t{0});
     }
-    tk::ImageControl *image = gleichung->Image1;
+    tk::ImageControl *image = kind<tk::ImageControl>(gleichung, "Image1");
     setClientSize(gleichung, QSize(760, 509));
     QCOMPARE(image->zoom(), 1);
     QCOMPARE(image->size(), QSize(353, 321));
@@ -146,7 +153,7 @@ void TestZoom::schnittpunkt()
     setClientSize(gleichung, QSize(1920, 1050));
     QCOMPARE(image->zoom(), 2);
     QCOMPARE(image->size(), QSize(706, 642));
-    QVERIFY(image->geometry().bottom() < gleichung->Panel1->y());
+    QVERIFY(image->geometry().bottom() < kind<QWidget>(gleichung, "Panel1")->y());
     // The blue line f and the green line g, pixel for pixel.
     const QImage shown = onScreen(image);
     QCOMPARE(shown, enlarged(image->image(), 2));
@@ -170,36 +177,42 @@ void TestZoom::koordinatensystemKlick()
 {
     QFETCH(QSize, size);
     QFETCH(int, zoom);
-    Main->item(QStringLiteral("Koordinatensystem1"))->trigger();
-    QVERIFY(QTest::qWaitForWindowActive(Funktion));
-    setClientSize(Funktion, size);
-    QCOMPARE(Funktion->Bild->zoom(), zoom);
-    QTest::mouseClick(Funktion->Button1, Qt::LeftButton);
+    Programm programm;
+    programm.waehle("Koordinatensystem1");
+    auto *funktion = programm.fenster<KoordinatenFenster>("Koordinatensystem1");
+    QVERIFY(funktion);
+    QVERIFY(QTest::qWaitForWindowActive(funktion));
+    setClientSize(funktion, size);
+    tk::ImageControl *bild = kind<tk::ImageControl>(funktion, "Bild");
+    tk::Label *verdict = kind<tk::Label>(funktion, "Label2");
+    QCOMPARE(bild->zoom(), zoom);
+    QTest::mouseClick(kind<QPushButton>(funktion, "Button1"), Qt::LeftButton);
     {
-        testsupport::ScriptedDraws draws({13, 8}); // P(3 ¦ −2) at drawing pixel (245, 200)
-        QTest::mouseClick(Funktion->button2, Qt::LeftButton);
+        testsupport::ScriptedDraws draws(programm, {13, 8}); // P(3 ¦ −2) at drawing pixel (245, 200)
+        QTest::mouseClick(kind<QPushButton>(funktion, "button2"), Qt::LeftButton);
+        QCOMPARE(programm.zufall().uebrig(), std::size_t{0});
     }
     // The grid is shown enlarged: its top-left corner (50, 20) is red over a whole block of screen pixels.
-    const QImage shown = onScreen(Funktion->Bild);
+    const QImage shown = onScreen(bild);
     QCOMPARE(QColor(shown.pixel(50 * zoom + zoom - 1, 20 * zoom + zoom - 1)), tk::clRed);
 
     const QPoint pixel(245, 200);
     for (const QPoint &inBlock : {QPoint(0, 0), QPoint(zoom - 1, zoom - 1)}) {
-        QTest::mouseClick(Funktion->windowHandle(), Qt::LeftButton, {}, pixel * zoom + inBlock);
-        QCOMPARE(Funktion->Label2->text(), QStringLiteral("Das Ergebnis ist richtig"));
+        QTest::mouseClick(funktion->windowHandle(), Qt::LeftButton, {}, pixel * zoom + inBlock);
+        QCOMPARE(verdict->text(), QStringLiteral("Das Ergebnis ist richtig"));
     }
-    QTest::mouseClick(Funktion->windowHandle(), Qt::LeftButton, {}, pixel * zoom + QPoint(zoom, 0));
-    QCOMPARE(Funktion->Label2->text(),
+    QTest::mouseClick(funktion->windowHandle(), Qt::LeftButton, {}, pixel * zoom + QPoint(zoom, 0));
+    QCOMPARE(verdict->text(),
              QStringLiteral("Das Ergebnis ist falsch, angeklickt wurde: P ( 3.1 ¦ -2.0 )"));
     // The click mark lies at the drawing pixel, in the drawing's own coordinates.
-    const QImage &bitmap = Funktion->Bild->image();
+    const QImage &bitmap = bild->image();
     int dark = 0;
     for (int y = 191; y <= 205; ++y)
         for (int x = 241; x <= 252; ++x)
             dark += qRed(bitmap.pixel(x, y)) < 128 && qGreen(bitmap.pixel(x, y)) < 128;
     QVERIFY(dark > 0);
-    QVERIFY(bitmap.width() * zoom >= Funktion->Bild->width());
-    QVERIFY(bitmap.height() * zoom >= Funktion->Bild->height());
+    QVERIFY(bitmap.width() * zoom >= bild->width());
+    QVERIFY(bitmap.height() * zoom >= bild->height());
 }
 
 QTEST_MAIN(TestZoom)

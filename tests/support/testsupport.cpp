@@ -1,52 +1,69 @@
-// Shared test fixtures.
 #include "testsupport.h"
 
-#include "shell/startup.h"
-#include "shell/unit1.h"
-
+#include <QAction>
 #include <QApplication>
 #include <QDialog>
-#include <QTest>
 
 namespace testsupport {
 
-void setUpProgram()
+int TestDialoge::nachricht(const QString &text, tk::MsgType type, tk::MsgButtons buttons)
 {
-    if (Main)
-        return;
-    startup::registerIcon();
-    startup::initToolkit(*qobject_cast<QApplication *>(QCoreApplication::instance()));
-    startup::createWindows();
-    tk::setShowModalHook([](QDialog *dialog) {
-        dialog->show();
-        return 0;
-    });
+    texte << text;
+    arten.push_back(type);
+    knoepfe.push_back(buttons);
+    if (m_antworten.empty())
+        return tk::mrCancel;
+    const int ergebnis = m_antworten.front();
+    m_antworten.pop_front();
+    return ergebnis;
 }
 
-MessageBoxes::MessageBoxes()
+int TestDialoge::modal(QDialog *dialog)
 {
-    tk::setMessageDlgHook([this](const QString &text, tk::MsgType type, tk::MsgButtons b) {
-        texts << text;
-        types.push_back(type);
-        buttons.push_back(b);
-        if (m_answers.empty())
-            return tk::mrCancel;
-        const int result = m_answers.front();
-        m_answers.pop_front();
-        return result;
-    });
+    dialog->show();
+    return 0;
 }
 
-MessageBoxes::~MessageBoxes()
+namespace {
+
+Zufall &eingerichtet(Zufall &zufall)
 {
-    tk::setMessageDlgHook({});
+    // Qt is set up once for the test program, as the program's start sets it up.
+    static const bool einmal = [] {
+        start::richteEin(*qobject_cast<QApplication *>(QCoreApplication::instance()));
+        return true;
+    }();
+    Q_UNUSED(einmal);
+    return zufall;
 }
 
-void trigger(const char *item)
+} // namespace
+
+Programm::Programm(std::optional<std::uint64_t> keim)
+    : m_generator(keim)
+    , m_skript(eingerichtet(m_generator))
+    , m_anwendung(m_skript, m_dialoge)
 {
-    QAction *a = Main->item(QString::fromLatin1(item));
-    QVERIFY2(a, item);
+}
+
+Programm::~Programm() = default;
+
+void Programm::waehle(const char *eintrag)
+{
+    QAction *a = hauptfenster().eintrag(QString::fromLatin1(eintrag));
+    QVERIFY2(a, eintrag);
     a->trigger();
+}
+
+ScriptedDraws::ScriptedDraws(Programm &programm, const std::vector<std::int32_t> &zuege)
+    : m_zufall(programm.zufall())
+{
+    m_zufall.setzeSkript(zuege);
+}
+
+ScriptedDraws::~ScriptedDraws()
+{
+    m_zufall.leereSkript();
 }
 
 void typeInto(QLineEdit *edit, const QString &text)

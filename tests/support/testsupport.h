@@ -1,52 +1,100 @@
-// Shared test fixtures: the program's windows, scripted draws, answered message boxes, non-blocking modal windows.
+// Shared test fixtures: the program as a pupil meets it, with scripted draws, answered message boxes and modal
+// windows that do not block; and small helpers to find controls by their objectName and to type as a pupil does.
 #pragma once
 
-#include "shell/random.h"
-#include "shell/toolkit.h"
+#include "anwendung.h"
+#include "hauptfenster.h"
+#include "punktestand.h"
+#include "toolkit.h"
+#include "uebung.h"
+#include "zufall.h"
 
 #include <QLineEdit>
 #include <QString>
 #include <QStringList>
+#include <QTest>
 
 #include <deque>
+#include <optional>
 #include <vector>
 
 namespace testsupport {
 
-// Sets up the toolkit as start-up does and creates the ten windows once. Modal windows are shown
-// without blocking, so that a test can drive them like any other window.
-void setUpProgram();
+// Answers message boxes from a queue (mrYes, mrNo, mrCancel; mrCancel once it is empty) and records what they said.
+// Modal windows are shown without blocking, so that a test can drive them like any other window.
+class TestDialoge : public tk::Dialogfuehrung
+{
+public:
+    int nachricht(const QString &text, tk::MsgType type, tk::MsgButtons buttons) override;
+    int modal(QDialog *dialog) override;
+
+    void antworte(int ergebnis) { m_antworten.push_back(ergebnis); }
+    QStringList texte;
+    std::vector<tk::MsgType> arten;
+    std::vector<tk::MsgButtons> knoepfe;
+
+private:
+    std::deque<int> m_antworten;
+};
+
+// The whole program for one test: its application built on scripted draws (over a generator with a fixed seed, or
+// the clock) and the test's message boxes. The main window is not shown; windows are made when first opened.
+// Sets up Qt as the program's start does, the first time a program is made in a process.
+class Programm
+{
+public:
+    explicit Programm(std::optional<std::uint64_t> keim = std::nullopt);
+    ~Programm();
+    Programm(const Programm &) = delete;
+    Programm &operator=(const Programm &) = delete;
+
+    Anwendung &anwendung() { return m_anwendung; }
+    Hauptfenster &hauptfenster() { return m_anwendung.hauptfenster(); }
+    Punktestand &punktestand() { return m_anwendung.punktestand(); }
+    TestDialoge &dialoge() { return m_dialoge; }
+    Skriptzufall &zufall() { return m_skript; }
+
+    // Chooses a main-menu entry by its objectName ("Normalparabel", "Geraden1", …).
+    void waehle(const char *eintrag);
+    // The window a menu entry opens, made if it is not yet, cast to its class.
+    template <class Fenster>
+    Fenster *fenster(const char *eintrag)
+    {
+        Uebung *u = m_anwendung.uebung(QString::fromLatin1(eintrag));
+        return u ? dynamic_cast<Fenster *>(u->fenster()) : nullptr;
+    }
+    // The next draws, for the rest of the test or until they are used up.
+    void skript(const std::vector<std::int32_t> &zuege) { m_skript.setzeSkript(zuege); }
+
+private:
+    Uhrzufall m_generator;
+    Skriptzufall m_skript;
+    TestDialoge m_dialoge;
+    Anwendung m_anwendung;
+};
 
 // Scripted draws for the length of a scope.
 class ScriptedDraws
 {
 public:
-    explicit ScriptedDraws(std::vector<std::int32_t> draws) { rnd::setScript(std::move(draws)); }
-    ~ScriptedDraws() { rnd::clearScript(); }
+    ScriptedDraws(Programm &programm, const std::vector<std::int32_t> &zuege);
+    ~ScriptedDraws();
     ScriptedDraws(const ScriptedDraws &) = delete;
     ScriptedDraws &operator=(const ScriptedDraws &) = delete;
-};
-
-// Answers message boxes from a queue (mrYes, mrNo, mrCancel) and records what they said.
-class MessageBoxes
-{
-public:
-    MessageBoxes();
-    ~MessageBoxes();
-    MessageBoxes(const MessageBoxes &) = delete;
-    MessageBoxes &operator=(const MessageBoxes &) = delete;
-
-    void answer(int result) { m_answers.push_back(result); }
-    QStringList texts;
-    std::vector<tk::MsgType> types;
-    std::vector<tk::MsgButtons> buttons;
 
 private:
-    std::deque<int> m_answers;
+    Skriptzufall &m_zufall;
 };
 
-// Chooses a main-menu entry by its item name ("Normalparabel", "Geraden1", …).
-void trigger(const char *item);
+// A control of a window by its objectName; fails the test (and returns null) if there is none of that class.
+template <class T = QWidget>
+T *kind(const QObject *fenster, const char *name)
+{
+    T *k = fenster ? fenster->findChild<T *>(QString::fromLatin1(name)) : nullptr;
+    if (!k)
+        qWarning("no control %s of that class in %s", name, fenster ? qPrintable(fenster->objectName()) : "null");
+    return k;
+}
 
 // Types into a box as a pupil would: empties it, clicks into it, then types the text key by key.
 void typeInto(QLineEdit *edit, const QString &text);

@@ -1,0 +1,82 @@
+#include "hauptfenster.h"
+
+#include "toolkit.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QHash>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace {
+
+QAction *eintragIn(QMenu *menue, const char *name, const QString &titel)
+{
+    QAction *a = menue->addAction(titel);
+    a->setObjectName(QString::fromLatin1(name));
+    return a;
+}
+
+// An entry that does nothing yet: shown disabled, so nobody expects it to.
+void geplant(QMenu *menue, const char *name, const QString &titel)
+{
+    eintragIn(menue, name, titel)->setEnabled(false);
+}
+
+} // namespace
+
+Hauptfenster::Hauptfenster(QWidget *parent)
+    : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("Main"));
+    setWindowTitle(QStringLiteral("Murvantel"));
+    setFont(tk::font(QStringLiteral("System"), 13));
+    resize(760, 509);
+    menuBar()->setObjectName(QStringLiteral("MainMenu1"));
+
+    QMenu *voreinstellungen = untermenue(nullptr, "Voreinstellungen1", QStringLiteral("&Voreinstellungen"));
+    geplant(voreinstellungen, "Schwierigkeitsgrad1", QStringLiteral("&Schwierigkeitsgrad"));
+    voreinstellungen->addSeparator()->setObjectName(QStringLiteral("N1"));
+    connect(eintragIn(voreinstellungen, "Beenden1", QStringLiteral("B&eenden")), &QAction::triggered, this,
+            &QWidget::close);
+
+    QHash<QString, QMenu *> menues;
+    for (const uebungsregister::Platz &platz : uebungsregister::plaetze()) {
+        QMenu *ober = menues.value(QString::fromLatin1(platz.obermenue));
+        const QString titel = QString::fromUtf8(platz.titel);
+        if (platz.art == uebungsregister::Platz::Art::Untermenue) {
+            menues.insert(QString::fromLatin1(platz.name), untermenue(ober, platz.name, titel));
+        } else if (!platz.fabrik) {
+            geplant(ober, platz.name, titel);
+        } else {
+            connect(eintragIn(ober, platz.name, titel), &QAction::triggered, this,
+                    [this, &platz] { emit uebungGewaehlt(platz); });
+        }
+    }
+
+    QMenu *auswertung = untermenue(nullptr, "Auswertung1", QStringLiteral("Auswertung"));
+    connect(eintragIn(auswertung, "Anzeigen1", QStringLiteral("Anzeigen")), &QAction::triggered, this,
+            &Hauptfenster::auswertungAnzeigen);
+    connect(eintragIn(auswertung, "Lschen1", QStringLiteral("Löschen")), &QAction::triggered, this,
+            &Hauptfenster::auswertungLoeschen);
+    geplant(auswertung, "Drucken1", QStringLiteral("Drucken"));
+}
+
+QMenu *Hauptfenster::untermenue(QMenu *ober, const char *name, const QString &titel)
+{
+    QMenu *menue = ober ? ober->addMenu(titel) : menuBar()->addMenu(titel);
+    menue->setObjectName(QString::fromLatin1(name) + QStringLiteral("Menu"));
+    menue->menuAction()->setObjectName(QString::fromLatin1(name));
+    return menue;
+}
+
+QAction *Hauptfenster::eintrag(const QString &name) const
+{
+    return findChild<QAction *>(name);
+}
+
+void Hauptfenster::closeEvent(QCloseEvent *event)
+{
+    QMainWindow::closeEvent(event);
+    QCoreApplication::quit();
+}

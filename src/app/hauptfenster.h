@@ -1,0 +1,32 @@
+// The main window "Murvantel": its menu leads to every exercise (built from the exercise registry), to the
+// evaluation and out of the program.
+#pragma once
+
+#include "uebungsregister.h"
+
+#include <QMainWindow>
+
+class QAction;
+class QMenu;
+
+class Hauptfenster : public QMainWindow
+{
+    Q_OBJECT
+public:
+    explicit Hauptfenster(QWidget *parent = nullptr);
+
+    // A menu entry by its objectName ("Normalparabel", "Lschen1", …).
+    QAction *eintrag(const QString &name) const;
+
+signals:
+    void uebungGewaehlt(const uebungsregister::Platz &platz);
+    void auswertungAnzeigen();
+    void auswertungLoeschen();
+
+protected:
+    // Closing the main window ends the program, whatever other windows are open.
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    QMenu *untermenue(QMenu *ober, const char *name, const QString &titel);
+};

@@ -1,0 +1,64 @@
+// The computation of the trigonometry window: grid-to-pixel transform, side lengths in cm, the random right triangle.
+#pragma once
+
+#include "zufall.h"
+
+#include <QPoint>
+#include <QRect>
+#include <QString>
+
+namespace dreieck {
+
+// The image rectangle at the window's designed size; the triangle is always computed there.
+inline const QRect Bildflaeche{0, 0, 648, 516};
+
+// Grid units (20 pixels each, y up) to pixels of `image` (y down), about the image's centre.
+QPoint Trafo(const QRect &image, QPoint p);
+// Pixel distance between two grid points, and between a grid point and a pixel point.
+double Laenge(const QRect &image, QPoint u, QPoint v);
+double Laenge1(const QRect &image, QPoint u, QPoint vPixel);
+// A pixel length in centimetres, rounded to two decimals (7.1/12 cm per grid unit).
+double zentimeter(double pixels);
+// An angle from the cosine (or sine) of the rounded sides, in degrees rounded to one decimal.
+double gradArccos(double ratio);
+double gradArcsin(double ratio);
+
+struct Dreieck {
+    QPoint A;          // grid units
+    QPoint B;          // pixels
+    QPoint C;          // grid units, the right angle
+    double La = 0, Lb = 0, Lc = 0;
+    double Alpha = 0, Beta = 0;
+};
+
+// The candidate for vertices A and C: B turned from AC by a right angle at C and scaled to a / b = |AC| / 25;
+// sides and angles as shown to the pupil.
+Dreieck kandidat(const QRect &image, QPoint a, QPoint c);
+// Whether a candidate is accepted: b / c strictly between −1 and 1, b > 6 cm, a < 11 cm.
+bool zulaessig(const Dreieck &d);
+// Draws candidates (A.x, A.y, C.x, C.y each time) until one is accepted.
+Dreieck zufallsDreieck(Zufall &zufall, const QRect &image = Bildflaeche);
+
+// The two given quantities for a draw 0 to 8: "ab", "ac", "au", "av", "bc", "bu", "bv", "cu", "cv".
+QString auswahl(int draw);
+
+// A task of the trigonometry window: a right triangle and the two quantities given of its five.
+struct DreiecksAufgabe {
+    // The given quantities as letters: a, b, c for the sides, u for α, v for β; empty before the first task.
+    QString gegeben;
+    Dreieck dreieck;
+
+    // The choice of the given quantities, then the triangle.
+    static DreiecksAufgabe erzeuge(Zufall &zufall);
+
+    bool gestellt() const { return !gegeben.isEmpty(); }
+    // The quantities by row: 0 a, 1 b, 2 c, 3 α, 4 β.
+    double wert(int groesse) const;
+    // «4,5 cm», «36,9 °».
+    QString werttext(int groesse) const;
+    bool istGegeben(int groesse) const;
+    // The row of a letter of `gegeben`, −1 for any other letter.
+    static int groesseVon(QChar buchstabe);
+};
+
+} // namespace dreieck

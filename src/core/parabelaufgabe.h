@@ -1,0 +1,65 @@
+// A task of the parabola window: a parabola, power, root, reciprocal or exponential function drawn on the grid, the
+// answer texts expected for it, its check and the polyline of its graph.
+#pragma once
+
+#include "bruch.h"
+#include "urteil.h"
+#include "zufall.h"
+
+#include <QLine>
+#include <QList>
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <variant>
+
+// What the window asks for, by the menu entry it was opened from.
+enum class ParabelArt {
+    Normalparabel,        // read a shifted normal parabola, answer in expanded form
+    AllgemeineParabel,    // the same with a stretch factor
+    Potenzfunktion,       // x^n, 1/x^n or √x, answer in power form
+    Exponentialfunktion,  // q^x, answer the base
+};
+
+struct ParabelAufgabe {
+    enum class Typ { Potenz = 1, Kehrwert = 2, Wurzel = 3, Exponential = 4 };
+
+    Typ typ = Typ::Potenz;
+    bool gespiegelt = false;   // mirrored at the x axis
+    std::int32_t achseX = 0;   // grid positions of the drawn axes, 0 to 8
+    std::int32_t achseY = 0;
+    std::int32_t exponent = 0; // 2 to 4 for a power, −1 or −2 for a reciprocal, 0 for the root
+    Bruch streckung = 1;       // stretch factor of a general parabola: 2, 3, 4, 1/2, 1/3 or 1/4
+    std::int32_t basis = 0;    // base q of an exponential task, 2 to 9 (1/q when kehrwert)
+    bool kehrwert = false;
+    // The form the task was made in: the expanded quadratic form, or the power form.
+    bool quadratisch = true;
+
+    // Draws a task. `uebungPotenz`: the power-function exercise, which draws one of the three power types first.
+    // `allgemein`: draws a stretch factor. The draws come in the order the window has always made them.
+    static ParabelAufgabe erzeuge(Zufall &zufall, bool quadratisch, bool uebungPotenz, bool allgemein);
+    static ParabelAufgabe erzeugeExponential(Zufall &zufall);
+
+    // x and y of the vertex on the drawn axes.
+    std::int32_t scheitelX() const { return 5 - achseX; }
+    std::int32_t scheitelY() const { return achseY - 5; }
+
+    // The pixel where the drawn axes cross.
+    QPoint achsenkreuz() const;
+
+    // The texts expected in the four boxes of the answer row: the quadratic or the power form (as `quadratisch`
+    // says, which is the form the window shows now); a general parabola's stretch factor and coefficients when
+    // `allgemein`; the base alone for an exponential task.
+    std::array<QString, 4> erwartet(bool quadratisch, bool allgemein) const;
+
+    // The graph as the line segments that join its pixel columns 20 to 320, breaking where the function is undefined
+    // or leaves the band of the grid. `allgemein` stretches it.
+    QList<QLine> graph(bool quadratisch, bool allgemein) const;
+};
+
+// The base text of an exponential task: «2» … «9», or «1/2» … «1/9».
+QString basisText(std::int32_t basis, bool kehrwert);
+
+// The solution shown with a wrong answer to a general parabola: "y=…x²+…x+…".
+QString loesungstext(const std::array<QString, 4> &erwartet);

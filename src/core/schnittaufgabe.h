@@ -1,0 +1,26 @@
+// The task of the line-intersection window: two random lines, f (blue) and g (green), with slope and intercept to
+// read off, and their intersection point.
+#pragma once
+
+#include "geradenaufgabe.h"
+
+struct SchnittAufgabe {
+    GeradenAufgabe f, g;
+
+    // f's two points, then g's.
+    static SchnittAufgabe erzeuge(Zufall &zufall);
+
+    bool gestellt() const { return f.gestellt(); }
+
+    // "S(" x "¦" y ")" with each coordinate computed exactly from the grid points, or the note on parallel or
+    // identical lines.
+    QString schnittpunktText() const;
+};
+
+// A coordinate of the intersection point: the whole number; "0" when the value lies strictly between −0.0001 and
+// 0.0001; otherwise hundredths (halves to even) in the two-decimal form, right-aligned to five characters:
+// « 0.33», «-1.50», «12.25».
+QString koordinatenText(const Bruch &wert);
+
+inline const QString parallelText = QStringLiteral("Die Geraden sind parallel, es gibt keinen Schnittpunkt.");
+inline const QString identischText = QStringLiteral("Die Geraden sind identisch.");

@@ -1,0 +1,203 @@
+#include "koordinatenfenster.h"
+
+#include "zahlen.h"
+
+#include <QMouseEvent>
+#include <QResizeEvent>
+
+#include <algorithm>
+
+namespace {
+// The drawing area of the window at its designed size (760 × 509 less the panel): the unit of its zoom.
+const QSize kEntwurfsflaeche(760, 509 - 93);
+constexpr int kLeistenHoehe = 93;
+} // namespace
+
+KoordinatenFenster::KoordinatenFenster(const Umgebung &umgebung, QWidget *parent)
+    : QDialog(parent)
+    , m_umgebung(umgebung)
+{
+    setObjectName(QStringLiteral("Funktion"));
+    setWindowTitle(QStringLiteral("Koordinatensystem"));
+    setFont(tk::font(QStringLiteral("System"), 13));
+    resize(760, 509);
+    setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
+    setWindowState(Qt::WindowMaximized);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, tk::clWhite);
+    setPalette(pal);
+    setAutoFillBackground(true);
+
+    m_bild = new tk::ImageControl(this, "Bild", {0, 0, width(), height() - kLeistenHoehe});
+    m_bild->setAttribute(Qt::WA_TransparentForMouseEvents);
+    tk::Canvas &canvas = m_bild->canvas();
+    canvas.Font = font();
+    canvas.Brush = tk::clWhite;
+
+    m_leiste = tk::panel(this, "Panel1", {0, height() - kLeistenHoehe, width(), kLeistenHoehe});
+    // Clicks on the panel are not clicks into the drawing.
+    m_leiste->setAttribute(Qt::WA_NoMousePropagation);
+    const QFont arial = tk::font(QStringLiteral("Arial"), 19);
+    const QFont fett = tk::font(QStringLiteral("System"), 13, true);
+    new tk::Label(m_leiste, "Label1", {6, 20, 121, 18}, QStringLiteral(" Punktkoordinaten:"), font(), false);
+    new tk::Label(m_leiste, "Label3", {136, 14, 102, 22}, QStringLiteral("P(       ¦       )"), arial, true);
+    m_x = tk::edit(m_leiste, "Edit1", {160, 16, 25, 27}, font());
+    m_y = tk::edit(m_leiste, "Edit2", {200, 16, 25, 27}, fett);
+    m_pruefen = tk::button(m_leiste, "Button3", {248, 9, 65, 34}, QStringLiteral("&Prüfen"), font());
+    m_neuesSystem = tk::button(m_leiste, "Button1", {328, 9, 193, 33}, QStringLiteral("Neues &Koordinatensystem"),
+                               font());
+    m_neuerPunkt = tk::button(m_leiste, "button2", {528, 8, 97, 33}, QStringLiteral("Neuer &Punkt "), font());
+    m_meldung = new tk::Label(m_leiste, "Label2", {19, 59, 3, 19}, QString(),
+                              tk::font(QStringLiteral("System"), 19, true), true);
+    m_meldung->setAnnounce(true);
+    // The help and cancel buttons stand right of the longest verdict (about 560 pixels wide), so that the clicked
+    // point in the verdict is never hidden behind them.
+    m_hilfe = tk::helpButton(m_leiste, "HelpBtn", {600, 56, 61, 29}, font(), QStringLiteral("Hilfe"));
+    m_abbrechen = tk::cancelButton(m_leiste, "CancelBtn", {668, 56, 85, 29}, fett, QStringLiteral("&Abbruch"));
+
+    m_x->setAccessibleName(QStringLiteral("x-Koordinate des Punktes P"));
+    m_y->setAccessibleName(QStringLiteral("y-Koordinate des Punktes P"));
+    m_pruefen->setAccessibleName(QStringLiteral("Prüfen (jeder Klick wird sofort geprüft)"));
+    m_neuesSystem->setAccessibleName(QStringLiteral("Neues Koordinatensystem"));
+    m_neuerPunkt->setAccessibleName(QStringLiteral("Neuer Punkt"));
+    m_hilfe->setAccessibleName(QStringLiteral("Hilfe"));
+    m_abbrechen->setAccessibleName(QStringLiteral("Abbruch: Fenster schließen"));
+
+    setTabOrder(m_x, m_y);
+    setTabOrder(m_y, m_neuesSystem);
+    setTabOrder(m_neuesSystem, m_neuerPunkt);
+    setTabOrder(m_neuerPunkt, m_pruefen);
+    setTabOrder(m_pruefen, m_hilfe);
+    setTabOrder(m_hilfe, m_abbrechen);
+
+    connect(m_neuesSystem, &QPushButton::clicked, this, &KoordinatenFenster::neuesKoordinatensystem);
+    connect(m_neuerPunkt, &QPushButton::clicked, this, &KoordinatenFenster::neueAufgabe);
+    connect(m_abbrechen, &QPushButton::clicked, this, &QWidget::close);
+}
+
+void KoordinatenFenster::oeffnen(int)
+{
+    m_umgebung.dialoge.modal(this);
+}
+
+void KoordinatenFenster::resizeEvent(QResizeEvent *event)
+{
+    QDialog::resizeEvent(event);
+    if (!m_leiste)
+        return;
+    const QSize flaeche(width(), std::max(1, height() - kLeistenHoehe));
+    m_leiste->setGeometry(0, flaeche.height(), width(), kLeistenHoehe);
+    m_bild->resize(flaeche);
+    // A window larger than designed shows the drawing at the largest whole zoom that fits; the picture then covers
+    // the area in drawing pixels.
+    const int zoom = tk::ImageControl::fittingZoom(kEntwurfsflaeche, flaeche);
+    m_bild->setZoom(zoom);
+    const QSize noetig((flaeche.width() + zoom - 1) / zoom, (flaeche.height() + zoom - 1) / zoom);
+    // The picture grows with the window and never shrinks, so that marks survive minimising and restoring.
+    QImage &bild = m_bild->image();
+    if (noetig.width() > bild.width() || noetig.height() > bild.height()) {
+        QImage groesser(noetig.expandedTo(bild.size()), QImage::Format_RGB32);
+        groesser.fill(tk::clWhite);
+        for (int y = 0; y < bild.height(); ++y)
+            std::copy_n(reinterpret_cast<const QRgb *>(bild.constScanLine(y)), bild.width(),
+                        reinterpret_cast<QRgb *>(groesser.scanLine(y)));
+        bild = groesser;
+    }
+}
+
+void KoordinatenFenster::neuesKoordinatensystem()
+{
+    tk::Canvas &canvas = m_bild->canvas();
+    const QImage &bild = m_bild->image();
+    canvas.Brush = tk::clWhite;
+    canvas.Pen = tk::clWhite;
+    canvas.Rectangle(0, 0, bild.width(), bild.height());
+    gitter();
+    achsen();
+    m_bild->repaint();
+}
+
+void KoordinatenFenster::gitter()
+{
+    tk::Canvas &canvas = m_bild->canvas();
+    canvas.Pen = tk::clRed;
+    for (int i = 0; i <= 20; ++i) {
+        canvas.Line(50, 20 + 15 * i, 350, 20 + 15 * i);
+        canvas.Line(50 + 15 * i, 20, 50 + 15 * i, 320);
+    }
+}
+
+void KoordinatenFenster::achsen()
+{
+    tk::Canvas &canvas = m_bild->canvas();
+    canvas.Pen = tk::clBlack;
+    canvas.TextOut(198, 2, QStringLiteral("^"));
+    canvas.Line(200, 4, 200, 330);
+    canvas.TextOut(205, 0, QStringLiteral("y"));
+    canvas.TextOut(362, 162, QStringLiteral(">"));
+    canvas.Line(20, 170, 365, 170);
+    canvas.TextOut(364, 175, QStringLiteral("x"));
+    for (int i = 0; i <= 20; ++i) {
+        canvas.setFontSize(16);
+        canvas.Line(195, 20 + 15 * i, 205, 20 + 15 * i);
+        if (i == 0 || i == 20)
+            canvas.TextOut(174, 12 + 15 * i, num::decimalText(10 - i));
+        else if (i == 5 || i == 15)
+            canvas.TextOut(182, 12 + 15 * i, num::decimalText(10 - i));
+        canvas.Line(50 + 15 * i, 165, 50 + 15 * i, 175);
+        if (i == 0)
+            canvas.TextOut(36, 175, num::decimalText(i - 10));
+        else if (i == 5)
+            canvas.TextOut(117, 175, num::decimalText(i - 10));
+        else if (i == 15)
+            canvas.TextOut(272, 175, num::decimalText(i - 10));
+        else if (i == 20)
+            canvas.TextOut(342, 175, num::decimalText(i - 10));
+    }
+}
+
+void KoordinatenFenster::zuruecksetzen()
+{
+    m_x->setText(QString());
+    m_y->setText(QString());
+}
+
+void KoordinatenFenster::neueAufgabe()
+{
+    if (m_reihe.voll()) {
+        tk::Dialogfuehrung &dialoge = m_umgebung.dialoge;
+        const int antwort = dialoge.nachricht(urteilstext::istEsEineFunktion, tk::MsgType::Confirmation,
+                                              tk::MsgButtons::YesNo);
+        // Any answer but yes or no (the box closed) is neither, and so wrong.
+        const bool richtig = (antwort == tk::mrYes && m_reihe.istFunktion())
+                          || (antwort == tk::mrNo && !m_reihe.istFunktion());
+        dialoge.nachricht(urteilstext::text(AntwortUrteil{richtig}), tk::MsgType::Information, tk::MsgButtons::Cancel);
+        melde(richtig, false);
+        m_reihe.neu();
+    }
+    m_meldung->setText(urteilstext::klickeDenPunkt);
+    zuruecksetzen();
+    m_umgebung.zufall.neuSaeen();
+    const KoordinatenPunkt punkt = KoordinatenPunkt::erzeuge(m_umgebung.zufall);
+    m_reihe.fuegeHinzu(punkt);
+    m_x->setText(num::decimalText(punkt.x));
+    m_y->setText(num::decimalText(punkt.y));
+}
+
+void KoordinatenFenster::mousePressEvent(QMouseEvent *event)
+{
+    // The click in the drawing's own pixels, whatever the zoom.
+    const QPoint pos = m_bild->toBitmap(m_bild->mapFrom(this, event->position().toPoint()));
+    klicken(pos.x(), pos.y());
+    event->accept();
+}
+
+void KoordinatenFenster::klicken(int x, int y)
+{
+    m_bild->canvas().TextOut(x - 4, y - 9, QStringLiteral("x"));
+    m_meldung->setVisible(true);
+    const KlickUrteil urteil = klickUrteil(x, y, m_x->text(), m_y->text());
+    m_klick = QPoint(static_cast<int>(urteil.zehntelX), static_cast<int>(urteil.zehntelY));
+    m_meldung->setText(urteilstext::text(urteil));
+    melde(urteil.richtig, false);
+}

@@ -1,0 +1,52 @@
+// The coordinate-system window: a point given by its coordinates is clicked in the grid, and after five points the
+// pupil answers whether they form a function.
+#pragma once
+
+#include "koordinatenaufgabe.h"
+#include "uebung.h"
+
+#include <QDialog>
+
+class KoordinatenFenster : public QDialog, public Uebung
+{
+    Q_OBJECT
+public:
+    explicit KoordinatenFenster(const Umgebung &umgebung, QWidget *parent = nullptr);
+
+    QWidget *fenster() override { return this; }
+    void oeffnen(int modus) override;
+    // "Neuer &Punkt": after five points first the question whether they form a function, then the next point.
+    void neueAufgabe() override;
+    void zuruecksetzen() override;
+    QString hilfeseite() const override { return QStringLiteral("koordinatensystem.html"); }
+
+    const Punktreihe &punktreihe() const { return m_reihe; }
+    // The last click in tenths of a unit, once judged.
+    QPoint letzterKlick() const { return m_klick; }
+
+    // A click at pixel (x, y) of the drawing: marks it and judges it.
+    void klicken(int x, int y);
+
+public slots:
+    // "Neues &Koordinatensystem": the empty grid with its axes; earlier marks go.
+    void neuesKoordinatensystem();
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void gitter();
+    void achsen();
+
+    Umgebung m_umgebung;
+    Punktreihe m_reihe;
+    QPoint m_klick;
+
+    // The picture of the client area above the panel: grid, axes and click marks are drawn here and kept.
+    tk::ImageControl *m_bild = nullptr;
+    QWidget *m_leiste = nullptr;
+    tk::Label *m_meldung;
+    QLineEdit *m_x, *m_y;
+    QPushButton *m_pruefen, *m_neuesSystem, *m_neuerPunkt, *m_hilfe, *m_abbrechen;
+};

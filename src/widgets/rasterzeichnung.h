@@ -1,0 +1,22 @@
+// Drawing of the grid that the parabola, line-intersection and inequality windows share: white paper, the red
+// 10 × 10 grid of 30-pixel squares, black axes, and lines through two grid points.
+#pragma once
+
+#include "gerade.h"
+#include "toolkit.h"
+
+namespace rasterzeichnung {
+
+// Brush and pen white, then the rectangle (0, 0)–(600, 400): the whole picture becomes white.
+void leeren(tk::Canvas &canvas);
+// Eleven horizontal and eleven vertical red grid lines at 20 + 30·i, from 20 to 320.
+void gitter(tk::Canvas &canvas);
+// Black axes through pixel (nx, ny) with arrow heads, names, the two "1" labels and the ticks. The x axis's "1"
+// stands at column `xEinsLinks` (nx + 17 where it follows the y axis, 197 where it is fixed). The pen stays black.
+void achsen(tk::Canvas &canvas, int nx, int ny, int xEinsLinks);
+// Paper, grid and axes through the centre (170, 170), the "1" of the x axis fixed.
+void koordinatensystem(tk::Canvas &canvas);
+// The line in the pen colour from column raster::spalte(−5) to raster::spalte(5).
+void gerade(tk::Canvas &canvas, const Gerade &g);
+
+} // namespace rasterzeichnung

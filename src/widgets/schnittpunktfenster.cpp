@@ -1,0 +1,158 @@
+#include "schnittpunktfenster.h"
+
+#include "rasterzeichnung.h"
+
+#include <QResizeEvent>
+
+namespace {
+const QString kLeererPunkt = QStringLiteral("S(         ¦         )");
+constexpr int kLeistenHoehe = 108;
+} // namespace
+
+SchnittpunktFenster::SchnittpunktFenster(const Umgebung &umgebung, QWidget *parent)
+    : QWidget(parent)
+    , m_umgebung(umgebung)
+{
+    setObjectName(QStringLiteral("gleichung"));
+    setWindowTitle(QStringLiteral("Schnittpunktberechnung"));
+    setFont(tk::font(QStringLiteral("System"), 13));
+    resize(760, 509);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, tk::clWhite);
+    setPalette(pal);
+    setAutoFillBackground(true);
+
+    const QFont arial = tk::font(QStringLiteral("Arial"), 19);
+    const QFont fett = tk::font(QStringLiteral("System"), 13, true);
+
+    m_bild = new tk::ImageControl(this, "Image1", {8, 0, 353, 321});
+    m_leiste = tk::panel(this, "Panel1", {0, height() - kLeistenHoehe, width(), kLeistenHoehe});
+
+    new tk::Label(m_leiste, "Label1", {8, 10, 124, 22}, QStringLiteral("f(x) =          x  +"), arial, true);
+    m_mF = tk::edit(m_leiste, "Edit1", {55, 10, 39, 27}, font());
+    m_cF = tk::edit(m_leiste, "Edit2", {138, 10, 39, 27}, fett);
+    new tk::Label(m_leiste, "Label5", {189, 16, 28, 18}, QStringLiteral("blau"), font(), false);
+    new tk::Label(m_leiste, "Label4", {4, 40, 129, 22}, QStringLiteral("g(x) =          x  +"), arial, true);
+    m_mG = tk::edit(m_leiste, "Edit3", {55, 40, 40, 27}, font());
+    m_cG = tk::edit(m_leiste, "Edit4", {138, 40, 40, 27}, font());
+    m_cG->setVisible(false); // the menu entry shows it
+    new tk::Label(m_leiste, "Label7", {189, 43, 30, 18}, QStringLiteral("grün"), font(), false);
+    m_zeigeS = tk::button(m_leiste, "Button7", {231, 4, 89, 33}, QStringLiteral("&S anzeigen"), font());
+    new tk::Label(m_leiste, "Label3", {242, 40, 122, 22}, kLeererPunkt, arial, true);
+    m_sX = tk::edit(m_leiste, "Edit5", {265, 42, 40, 27}, font());
+    m_sY = tk::edit(m_leiste, "Edit6", {313, 42, 40, 27}, font());
+    m_schnittpunkt = new tk::Label(m_leiste, "Label9", {378, 42, 122, 22}, kLeererPunkt, arial, true);
+    QWidget *knoepfe = tk::panel(m_leiste, "Panel3", {328, 4, 217, 37});
+    m_pruefen = tk::button(knoepfe, "Button5", {2, 0, 65, 33}, QStringLiteral("&Prüfen"), font());
+    m_neu = tk::button(knoepfe, "Button2", {69, 0, 57, 33}, QStringLiteral("&Neu"), font());
+    m_schliessen = tk::button(knoepfe, "Button6", {128, 0, 65, 33}, QStringLiteral("&ESC"), font());
+    m_meldungF = new tk::Label(m_leiste, "Label2", {8, 69, 647, 24}, urteilstext::mUndCGekuerzt,
+                               tk::font(QStringLiteral("System"), 19, true), true);
+    m_meldungG = new tk::Label(m_leiste, "Label6", {9, 86, 3, 19}, QString(), font(), true);
+    m_meldungF->setAnnounce(true);
+    m_meldungG->setAnnounce(true);
+    // The boxes lie on top of the labels of their formula rows.
+    for (QLineEdit *box : {m_sX, m_sY, m_mF, m_cF, m_mG, m_cG})
+        box->raise();
+
+    m_mF->setAccessibleName(QStringLiteral("Steigung m von f, der blauen Geraden"));
+    m_cF->setAccessibleName(QStringLiteral("y-Achsenabschnitt c von f, der blauen Geraden"));
+    m_mG->setAccessibleName(QStringLiteral("Steigung m von g, der grünen Geraden"));
+    m_cG->setAccessibleName(QStringLiteral("y-Achsenabschnitt c von g, der grünen Geraden"));
+    m_sX->setAccessibleName(QStringLiteral("x-Koordinate des Schnittpunkts S"));
+    m_sY->setAccessibleName(QStringLiteral("y-Koordinate des Schnittpunkts S"));
+    m_zeigeS->setAccessibleName(QStringLiteral("S anzeigen: berechneten Schnittpunkt zeigen"));
+    m_pruefen->setAccessibleName(QStringLiteral("Prüfen"));
+    m_neu->setAccessibleName(QStringLiteral("Neu: neue Aufgabe"));
+    m_schliessen->setAccessibleName(QStringLiteral("ESC: Fenster schließen"));
+
+    setTabOrder(m_mF, m_cF);
+    setTabOrder(m_cF, m_mG);
+    setTabOrder(m_mG, m_cG);
+    setTabOrder(m_cG, m_pruefen);
+    setTabOrder(m_pruefen, m_schliessen);
+    setTabOrder(m_schliessen, m_neu);
+    setTabOrder(m_neu, m_sX);
+    setTabOrder(m_sX, m_sY);
+    setTabOrder(m_sY, m_zeigeS);
+
+    connect(m_neu, &QPushButton::clicked, this, &SchnittpunktFenster::neueAufgabe);
+    connect(m_pruefen, &QPushButton::clicked, this, &SchnittpunktFenster::pruefen);
+    connect(m_zeigeS, &QPushButton::clicked, this, &SchnittpunktFenster::schnittpunktZeigen);
+    connect(m_schliessen, &QPushButton::clicked, this, &QWidget::hide);
+    // Typed as a decimal, one half becomes the sign ½.
+    connect(m_cG, &QLineEdit::textChanged, this, [this](const QString &text) {
+        if (text == QLatin1String("0,5"))
+            m_cG->setText(Bruch(1, 2).mitHalbzeichen());
+    });
+
+    rasterzeichnung::leeren(m_bild->canvas());
+}
+
+void SchnittpunktFenster::oeffnen(int)
+{
+    m_umgebung.zufall.neuSaeen();
+    m_cG->setVisible(true);
+    tk::showWindow(this, true);
+}
+
+void SchnittpunktFenster::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (!m_leiste)
+        return;
+    m_leiste->setGeometry(0, height() - kLeistenHoehe, width(), kLeistenHoehe);
+    // A window larger than designed shows the drawing at the largest whole zoom that fits above the panel.
+    const QSize bild = m_bild->image().size();
+    const int zoom = tk::ImageControl::fittingZoom(bild, QSize(width() - 2 * m_bild->x(), height() - kLeistenHoehe));
+    m_bild->setZoom(zoom);
+    m_bild->resize(bild * zoom);
+}
+
+void SchnittpunktFenster::zuruecksetzen()
+{
+    m_mF->setText(QString());
+    m_cF->setText(QString());
+    m_meldungF->setVisible(false);
+    m_schnittpunkt->setVisible(false);
+    m_mG->setText(QString());
+    m_cG->setText(QString());
+    m_meldungG->setVisible(false);
+    m_zeigeS->setVisible(false);
+}
+
+void SchnittpunktFenster::neueAufgabe()
+{
+    zuruecksetzen();
+    m_aufgabe = SchnittAufgabe::erzeuge(m_umgebung.zufall);
+    tk::Canvas &canvas = m_bild->canvas();
+    rasterzeichnung::koordinatensystem(canvas);
+    canvas.Pen = tk::clBlue;
+    rasterzeichnung::gerade(canvas, m_aufgabe.f.gerade());
+    canvas.Pen = tk::clGreen;
+    rasterzeichnung::gerade(canvas, m_aufgabe.g.gerade());
+    canvas.Pen = tk::clBlack;
+}
+
+void SchnittpunktFenster::pruefen()
+{
+    m_zeigeS->setVisible(true);
+    const auto urteilF = m_aufgabe.f.pruefe(m_mF->text(), m_cF->text());
+    if (std::holds_alternative<KeineAufgabe>(urteilF)) {
+        m_meldungF->setText(urteilstext::text(KeineAufgabe{}));
+        m_meldungF->setVisible(true);
+        return;
+    }
+    m_meldungF->setText(urteilstext::text(std::get<GeradenUrteil>(urteilF)));
+    m_meldungF->setVisible(true);
+    const auto urteilG = m_aufgabe.g.pruefe(m_mG->text(), m_cG->text());
+    std::visit([this](const auto &u) { m_meldungG->setText(urteilstext::text(u)); }, urteilG);
+    m_meldungG->setVisible(true);
+    // The intersection point, or the note on parallel or identical lines; revealed by "&S anzeigen".
+    m_schnittpunkt->setText(m_aufgabe.schnittpunktText());
+}
+
+void SchnittpunktFenster::schnittpunktZeigen()
+{
+    m_schnittpunkt->setVisible(true);
+}

@@ -1,0 +1,804 @@
+// The thin layer over Qt that every window uses.
+#include "toolkit.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QBackingStore>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QDropEvent>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QFontMetrics>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QIconEngine>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
+#include <QSignalBlocker>
+#include <QStyle>
+
+#include <cmath>
+#include <cstdlib>
+#include <utility>
+#include <vector>
+
+namespace tk {
+
+// ---------------------------------------------------------------- Canvas
+
+Canvas::Canvas(ImageControl *owner)
+    : Font(font(QStringLiteral("MS Sans Serif"), 11))
+    , m_owner(owner)
+{
+}
+
+void Canvas::setFontSize(int points)
+{
+    Font.setPixelSize(std::max(1, static_cast<int>(std::lround(points * 96.0 / 72.0))));
+}
+
+void Canvas::changed()
+{
+    m_owner->m_hasPicture = true;
+    m_owner->update();
+}
+
+void Canvas::plot(int x, int y, QRgb colour)
+{
+    QImage &img = m_owner->bitmap();
+    if (x >= 0 && y >= 0 && x < img.width() && y < img.height())
+        reinterpret_cast<QRgb *>(img.scanLine(y))[x] = colour;
+}
+
+void Canvas::MoveTo(int x, int y)
+{
+    m_pos = QPoint(x, y);
+}
+
+void Canvas::LineTo(int x, int y)
+{
+    // Bresenham's line, both end points included, clipped pixel by pixel.
+    const QRgb colour = Pen.rgb();
+    long long x0 = m_pos.x(), y0 = m_pos.y();
+    const long long x1 = x, y1 = y;
+    const long long dx = std::llabs(x1 - x0), dy = -std::llabs(y1 - y0);
+    const int sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
+    long long err = dx + dy;
+    const QImage &img = m_owner->bitmap();
+    for (;;) {
+        plot(static_cast<int>(x0), static_cast<int>(y0), colour);
+        if (x0 == x1 && y0 == y1)
+            break;
+        // Once the line has left the bitmap for good, stop walking.
+        if ((sx > 0 && x0 >= img.width() && dx > 0) || (sx < 0 && x0 < 0 && dx > 0)
+            || (sy > 0 && y0 >= img.height() && dy < 0) || (sy < 0 && y0 < 0 && dy < 0))
+            break;
+        const long long e2 = 2 * err;
+        if (e2 >= dy) {
+            err += dy;
+            x0 += sx;
+        }
+        if (e2 <= dx) {
+            err += dx;
+            y0 += sy;
+        }
+    }
+    m_pos = QPoint(x, y);
+    changed();
+}
+
+void Canvas::Line(int x1, int y1, int x2, int y2)
+{
+    MoveTo(x1, y1);
+    LineTo(x2, y2);
+}
+
+void Canvas::Rectangle(int x1, int y1, int x2, int y2)
+{
+    if (x2 < x1)
+        std::swap(x1, x2);
+    if (y2 < y1)
+        std::swap(y1, y2);
+    if (x2 == x1 || y2 == y1)
+        return;
+    QImage &img = m_owner->bitmap();
+    const QRect area = QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)).intersected(img.rect());
+    const QRgb fill = Brush.rgb();
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        QRgb *line = reinterpret_cast<QRgb *>(img.scanLine(y));
+        std::fill(line + area.left(), line + area.right() + 1, fill);
+    }
+    const QRgb edge = Pen.rgb();
+    for (int x = x1; x < x2; ++x) {
+        plot(x, y1, edge);
+        plot(x, y2 - 1, edge);
+    }
+    for (int y = y1; y < y2; ++y) {
+        plot(x1, y, edge);
+        plot(x2 - 1, y, edge);
+    }
+    changed();
+}
+
+void Canvas::TextOut(int x, int y, const QString &text)
+{
+    QImage &img = m_owner->bitmap();
+    const QFontMetrics metrics(Font);
+    const QRect cell(x, y, metrics.horizontalAdvance(text), metrics.height());
+    QPainter painter(&img);
+    painter.fillRect(cell, Brush);
+    painter.setFont(Font);
+    painter.setPen(clBlack);
+    painter.drawText(cell, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
+    painter.end();
+    m_pos = QPoint(cell.right() + 1, y);
+    changed();
+}
+
+void Canvas::FloodFill(int x, int y, const QColor &surface, const QRect &bounds)
+{
+    QImage &img = m_owner->bitmap();
+    const QRect area = bounds.isNull() ? img.rect() : bounds.intersected(img.rect());
+    if (!area.contains(x, y))
+        return;
+    const QRgb target = surface.rgb();
+    const QRgb fill = Brush.rgb();
+    // One detach, then plain pointer arithmetic: QImage::scanLine checks for sharing on every call.
+    uchar *const bits = img.bits();
+    const qsizetype stride = img.bytesPerLine();
+    auto at = [bits, stride](int px, int py) -> QRgb & { return reinterpret_cast<QRgb *>(bits + py * stride)[px]; };
+    if (target == fill || at(x, y) != target)
+        return;
+
+    // Scanline fill with an explicit stack of seeds.
+    std::vector<QPoint> seeds{QPoint(x, y)};
+    while (!seeds.empty()) {
+        const QPoint seed = seeds.back();
+        seeds.pop_back();
+        const int sy = seed.y();
+        if (at(seed.x(), sy) != target)
+            continue;
+        int left = seed.x();
+        while (left > area.left() && at(left - 1, sy) == target)
+            --left;
+        int right = seed.x();
+        while (right < area.right() && at(right + 1, sy) == target)
+            ++right;
+        for (int px = left; px <= right; ++px)
+            at(px, sy) = fill;
+        for (const int ny : {sy - 1, sy + 1}) {
+            if (ny < area.top() || ny > area.bottom())
+                continue;
+            bool inRun = false;
+            for (int px = left; px <= right; ++px) {
+                const bool matches = at(px, ny) == target;
+                if (matches && !inRun)
+                    seeds.emplace_back(px, ny);
+                inRun = matches;
+            }
+        }
+    }
+    changed();
+}
+
+QColor Canvas::pixel(int x, int y) const
+{
+    const QImage &img = m_owner->bitmap();
+    if (!img.rect().contains(x, y))
+        return QColor();
+    return QColor(img.pixel(x, y));
+}
+
+// ---------------------------------------------------------------- ImageControl
+
+ImageControl::ImageControl(QWidget *parent, const char *name, const QRect &geometry)
+    : QWidget(parent)
+    , m_bitmapSize(geometry.size())
+    , m_canvas(this)
+{
+    setObjectName(QString::fromLatin1(name));
+    setGeometry(geometry);
+}
+
+QImage &ImageControl::bitmap() const
+{
+    if (m_image.isNull() && !m_bitmapSize.isEmpty()) {
+        m_image = QImage(m_bitmapSize, QImage::Format_RGB32);
+        m_image.fill(clWhite);
+    }
+    return m_image;
+}
+
+void ImageControl::resizeBitmap(const QSize &size)
+{
+    m_image = QImage();
+    m_bitmapSize = size;
+    m_hasPicture = false;
+    update();
+}
+
+void ImageControl::setStretch(bool stretch)
+{
+    m_stretch = stretch;
+    update();
+}
+
+void ImageControl::setZoom(int factor)
+{
+    factor = std::max(1, factor);
+    if (factor == m_zoom)
+        return;
+    m_zoom = factor;
+    update();
+}
+
+QPoint ImageControl::toBitmap(const QPoint &pos) const
+{
+    // Floor division, so that every screen pixel of an enlarged bitmap pixel maps back to that pixel.
+    const auto down = [this](int v) { return v >= 0 ? v / m_zoom : -((-v + m_zoom - 1) / m_zoom); };
+    return QPoint(down(pos.x()), down(pos.y()));
+}
+
+int ImageControl::fittingZoom(const QSize &drawing, const QSize &room)
+{
+    if (drawing.width() <= 0 || drawing.height() <= 0)
+        return 1;
+    return std::max(1, std::min(room.width() / drawing.width(), room.height() / drawing.height()));
+}
+
+void ImageControl::paintEvent(QPaintEvent *)
+{
+    if (!m_hasPicture)
+        return;
+    QPainter painter(this);
+    if (m_stretch)
+        painter.drawImage(rect(), m_image);
+    else if (m_zoom > 1)
+        // Without smooth transformation the painter repeats each pixel: nearest neighbour.
+        painter.drawImage(QRect(0, 0, m_image.width() * m_zoom, m_image.height() * m_zoom), m_image);
+    else
+        painter.drawImage(0, 0, m_image);
+}
+
+// ---------------------------------------------------------------- Message boxes and modal showing
+
+int Dialogfuehrung::nachricht(const QString &text, MsgType type, MsgButtons buttons)
+{
+    QMessageBox box(type == MsgType::Confirmation ? QMessageBox::Question : QMessageBox::Information,
+                    type == MsgType::Confirmation ? QStringLiteral("Bestätigen") : QStringLiteral("Information"),
+                    text);
+    if (buttons == MsgButtons::YesNo) {
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box.setDefaultButton(QMessageBox::Yes);
+    } else {
+        box.setStandardButtons(QMessageBox::Cancel);
+    }
+    switch (box.exec()) {
+    case QMessageBox::Yes:
+        return mrYes;
+    case QMessageBox::No:
+        return mrNo;
+    default:
+        return mrCancel;
+    }
+}
+
+int Dialogfuehrung::modal(QDialog *dialog)
+{
+    return dialog->exec();
+}
+
+void showWindow(QWidget *window, bool maximised)
+{
+    if (maximised && !window->isVisible())
+        window->showMaximized();
+    else
+        window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+void copyToClipboard(const QImage &image)
+{
+    QGuiApplication::clipboard()->setImage(image);
+}
+
+// ---------------------------------------------------------------- Edit exit event
+
+namespace {
+class ExitFilter : public QObject
+{
+public:
+    ExitFilter(QObject *parent, std::function<void()> handler)
+        : QObject(parent)
+        , m_handler(std::move(handler))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::FocusOut) {
+            const auto reason = static_cast<QFocusEvent *>(event)->reason();
+            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+                m_handler();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> m_handler;
+};
+} // namespace
+
+void onExit(QWidget *edit, std::function<void()> handler)
+{
+    edit->installEventFilter(new ExitFilter(edit, std::move(handler)));
+}
+
+namespace {
+// Gives back the screen picture of its window once the window has closed.
+class ScreenPictureRelease : public QObject
+{
+public:
+    explicit ScreenPictureRelease(QWidget *window)
+        : QObject(window)
+        , m_window(window)
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_window && event->type() == QEvent::Hide)
+            // After the hide has run its course; a window that opened again meanwhile keeps its picture.
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    if (QBackingStore *store = m_window->isVisible() ? nullptr : m_window->backingStore())
+                        store->resize(QSize(1, 1));
+                },
+                Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    QWidget *m_window;
+};
+} // namespace
+
+void releaseScreenPictureWhenClosed(QWidget *window)
+{
+    window->installEventFilter(new ScreenPictureRelease(window));
+}
+
+// ---------------------------------------------------------------- Fonts and controls
+
+void initFonts()
+{
+    const QStringList sans{QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")};
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), sans);
+    QFont::insertSubstitutions(QStringLiteral("System"), sans);
+    QFont::insertSubstitutions(QStringLiteral("Arial"), sans);
+    QFont::insertSubstitutions(QStringLiteral("Courier New"),
+                               {QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono")});
+}
+
+QFont font(const QString &family, int pixelSize, bool bold)
+{
+    // The program's four face names stand for two faces; asking for those directly spares the font database
+    // a substitution and a fallback search for each name.
+    static const QString sans = QStringLiteral("Liberation Sans");
+    static const QString mono = QStringLiteral("Liberation Mono");
+    const QString &face = family == QLatin1String("Courier New") ? mono
+                        : (family == QLatin1String("MS Sans Serif") || family == QLatin1String("System")
+                           || family == QLatin1String("Arial"))
+                            ? sans
+                            : family;
+    QFont f(face);
+    f.setPixelSize(pixelSize);
+    f.setBold(bold);
+    return f;
+}
+
+Label::Label(QWidget *parent, const char *name, const QRect &geometry, const QString &text, const QFont &font,
+             bool autoSize)
+    : QLabel(parent)
+    , m_autoSize(autoSize)
+{
+    setObjectName(QString::fromLatin1(name));
+    setFont(font);
+    setGeometry(geometry);
+    // The first caption is fitted when the label is first shown (or given a new text): measuring it needs the
+    // font's glyphs, and loading those for every window at start-up, most of which are not open yet, is slow.
+    QLabel::setText(text);
+    m_fitPending = autoSize;
+}
+
+void Label::setText(const QString &text)
+{
+    QLabel::setText(text);
+    m_fitPending = false;
+    if (m_autoSize)
+        fit();
+    if (m_announce && !text.isEmpty()) {
+        // Screen readers learn of every verdict, a repeated one too: the label's name is its text, and its
+        // description repeats it.
+        setAccessibleDescription(text);
+        QAccessibleEvent nameChanged(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&nameChanged);
+        QAccessibleEvent descriptionChanged(this, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&descriptionChanged);
+        emit announced(text);
+    }
+}
+
+void Label::fit()
+{
+    const QFontMetrics metrics(font());
+    resize(std::max(1, metrics.horizontalAdvance(text())), std::max(height(), metrics.height()));
+}
+
+bool Label::event(QEvent *e)
+{
+    if (m_fitPending && (e->type() == QEvent::Polish || e->type() == QEvent::Show)) {
+        m_fitPending = false;
+        fit();
+    }
+    return QLabel::event(e);
+}
+
+namespace {
+
+// An edit whose text, together with the text it brings (a paste, a typed key), is this long or longer is made on a
+// scratch box, and the box takes the result at once.
+constexpr qsizetype kLongText = 256;
+// Once the edits since the undo history began may have recorded this many steps, the history is dropped.
+constexpr qsizetype kHistorySteps = 2048;
+
+// Where a box's cursor is, and what it selects: the selection runs from `anchor` to `position`.
+struct Caret {
+    int anchor = 0;
+    int position = 0;
+};
+
+Caret caretOf(const QLineEdit &box)
+{
+    const int position = box.cursorPosition();
+    if (!box.hasSelectedText())
+        return {position, position};
+    const int start = box.selectionStart();
+    const int end = start + box.selectionLength();
+    return {position == start ? end : start, position};
+}
+
+void putCaret(QLineEdit &box, Caret caret)
+{
+    if (caret.anchor == caret.position)
+        box.setCursorPosition(caret.position);
+    else
+        box.setSelection(caret.anchor, caret.position - caret.anchor);
+}
+
+// The program's edit box.
+//
+// It lays its text out in its own font only once it is first shown: that layout loads the font's glyphs, and doing
+// it at start-up for every box of every window, most of which are not open yet, is slow. Its font() is the new font
+// at once; only the box's internal layout waits.
+//
+// It keeps its undo history small. Qt records every typed, pasted or removed character as a step of its own, and a
+// box keeps the storage of the longest history it ever had until it is destroyed: one paste of a long text, or the
+// removal of one, would hold a large block for the rest of the program's run, and a lesson of typing would lengthen
+// the history without end. Answers are short, so an edit that involves a long text is made on a scratch box and
+// taken over at once, without undo, and the history is dropped once the edits since it began may have recorded
+// kHistorySteps steps. Every way a pupil edits goes through edit(): keys, input methods, the context menu, pasting
+// the selection with the middle button, and dropping text.
+class Edit : public QLineEdit
+{
+public:
+    using QLineEdit::QLineEdit;
+
+protected:
+    void changeEvent(QEvent *e) override
+    {
+        if (e->type() == QEvent::FontChange && !testAttribute(Qt::WA_WState_Polished)) {
+            m_fontPending = true;
+            return;
+        }
+        QLineEdit::changeEvent(e);
+    }
+
+    bool event(QEvent *e) override
+    {
+        if (e->type() == QEvent::Polish && m_fontPending) {
+            m_fontPending = false;
+            QEvent fontChange(QEvent::FontChange);
+            QLineEdit::changeEvent(&fontChange);
+        }
+        return QLineEdit::event(e);
+    }
+
+    void keyPressEvent(QKeyEvent *e) override
+    {
+        const QString incoming = e->matches(QKeySequence::Paste) ? QGuiApplication::clipboard()->text() : e->text();
+        edit(incoming, [e](Edit &box) {
+            e->accept();
+            box.QLineEdit::keyPressEvent(e);
+        });
+    }
+
+    void inputMethodEvent(QInputMethodEvent *e) override
+    {
+        edit(e->commitString(), [e](Edit &box) { box.QLineEdit::inputMethodEvent(e); });
+    }
+
+    void mouseReleaseEvent(QMouseEvent *e) override
+    {
+        QClipboard *clipboard = QGuiApplication::clipboard();
+        if (e->button() == Qt::MiddleButton && clipboard->supportsSelection())
+            edit(clipboard->text(QClipboard::Selection), [e](Edit &box) { box.QLineEdit::mouseReleaseEvent(e); });
+        else
+            QLineEdit::mouseReleaseEvent(e);
+    }
+
+    void dropEvent(QDropEvent *e) override
+    {
+        const QString dropped = e->mimeData()->text();
+        if (dropped.isNull() || isReadOnly()) {
+            QLineEdit::dropEvent(e);
+            return;
+        }
+        // A move within the box is Qt's own, counted but not made on a scratch box: the scratch box would place the
+        // text by its own scrolling. What moves is the box's own text, so it is no longer than the box's text.
+        if (e->source() == this) {
+            edit(dropped, [e](Edit &box) { box.QLineEdit::dropEvent(e); }, Scratch::Never);
+            return;
+        }
+        // Inserted where it is dropped, as Qt does.
+        const int at = cursorPositionAt(e->position().toPoint());
+        e->acceptProposedAction();
+        edit(dropped, [&](Edit &box) {
+            box.setCursorPosition(at);
+            box.insert(dropped);
+        });
+    }
+
+    // Qt's own menu, whose cut, paste and delete edit through edit().
+    void contextMenuEvent(QContextMenuEvent *e) override
+    {
+        QMenu *menu = createStandardContextMenu();
+        if (!menu)
+            return;
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        const auto reroute = [this](QAction *action, const char *name, auto edited) {
+            action->setObjectName(QString::fromLatin1(name));
+            QObject::disconnect(action, &QAction::triggered, nullptr, nullptr);
+            connect(action, &QAction::triggered, this, edited);
+        };
+        for (QAction *action : menu->actions()) {
+            const QString caption = action->text().section(u'\t', 0, 0);
+            if (caption == QLineEdit::tr("Cu&t"))
+                reroute(action, "edit-cut", [this] { edit({}, [](Edit &box) { box.cut(); }); });
+            else if (caption == QLineEdit::tr("&Paste"))
+                reroute(action, "edit-paste", [this] {
+                    edit(QGuiApplication::clipboard()->text(), [](Edit &box) { box.paste(); });
+                });
+            else if (caption == QLineEdit::tr("Delete"))
+                reroute(action, "edit-delete", [this] { edit({}, [](Edit &box) { box.del(); }); });
+        }
+        menu->popup(e->globalPos());
+    }
+
+private:
+    enum class Scratch { WhenLong, Never };
+
+    // Makes an edit that brings `incoming`, by `op` on this box or on a scratch box.
+    template <class Op>
+    void edit(const QString &incoming, Op op, Scratch scratch = Scratch::WhenLong)
+    {
+        if (scratch == Scratch::WhenLong && text().size() + incoming.size() >= kLongText && editOnScratch(op))
+            return;
+        if (!isUndoAvailable() && !isRedoAvailable())
+            m_historySteps = 0;
+        // An edit records at most a step for each character it removes and each it inserts, and a few more.
+        m_historySteps += text().size() + incoming.size() + 4;
+        op(*this);
+        if (m_historySteps >= kHistorySteps)
+            dropHistory();
+    }
+
+    // Makes the edit on a scratch box in this box's state; if it edited the text (even to the same text), this box
+    // takes the result, with the signals Qt's box gives. Returns whether it did; if not, the box does `op` itself
+    // (a cursor move, a selection, a copy).
+    template <class Op>
+    bool editOnScratch(Op &op)
+    {
+        Edit scratch;
+        scratch.setFont(font()); // this box's, which draws no character from other fonts
+        scratch.ensurePolished();
+        scratch.setMaxLength(maxLength());
+        scratch.setReadOnly(isReadOnly());
+        scratch.setText(text());
+        putCaret(scratch, caretOf(*this));
+        op(scratch);
+        if (!scratch.isUndoAvailable())
+            return false;
+        const QString edited = scratch.text();
+        {
+            const QSignalBlocker quiet(this);
+            setText(edited);
+        }
+        putCaret(*this, caretOf(scratch));
+        m_historySteps = 0;
+        emit textEdited(edited);
+        emit textChanged(edited);
+        return true;
+    }
+
+    void dropHistory()
+    {
+        const QSignalBlocker quiet(this);
+        const Caret caret = caretOf(*this);
+        setText(text());
+        putCaret(*this, caret);
+        m_historySteps = 0;
+    }
+
+    bool m_fontPending = false;
+    qsizetype m_historySteps = 0;
+};
+
+} // namespace
+
+QLineEdit *edit(QWidget *parent, const char *name, const QRect &geometry, const QFont &font)
+{
+    // Made without a parent first: a new box lays out its empty text in the font it has, and the program's
+    // default font is loaded anyway, while the window's own font need not be before the window opens.
+    auto *e = new Edit;
+    e->setParent(parent);
+    e->setObjectName(QString::fromLatin1(name));
+    // A character the box's font lacks is drawn as that font's empty box. Qt would otherwise search its fallback
+    // fonts for it and keep, for every font, size and script, each glyph drawn and a list of the fallback fonts it
+    // matched, a list that Qt 6.4 lengthens on each search it cannot answer from it: texts of many scripts pasted
+    // lesson after lesson would fill the memory. Answers need none of these characters, and the box's font has every
+    // character the program and its pupils write (digits, signs, fractions, umlauts, Greek letters, ½ ² ≤ √ π).
+    QFont own = font;
+    own.setStyleStrategy(QFont::StyleStrategy(own.styleStrategy() | QFont::NoFontMerging));
+    e->setFont(own);
+    e->setGeometry(geometry);
+    return e;
+}
+
+QPushButton *button(QWidget *parent, const char *name, const QRect &geometry, const QString &text,
+                    const QFont &font)
+{
+    auto *b = new QPushButton(text, parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setFont(font);
+    b->setGeometry(geometry);
+    b->setAutoDefault(false);
+    return b;
+}
+
+namespace {
+
+// The engine of an icon that is made only when it is first measured or drawn. Every copy asks `make`, which makes
+// the icon once for the whole program.
+class LazyIconEngine : public QIconEngine
+{
+public:
+    explicit LazyIconEngine(QIcon (*make)())
+        : m_make(make)
+    {
+    }
+
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        m_make().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QSize actualSize(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return m_make().actualSize(size, mode, state);
+    }
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return m_make().pixmap(size, mode, state);
+    }
+    QPixmap scaledPixmap(const QSize &size, QIcon::Mode mode, QIcon::State state, qreal scale) override
+    {
+        return m_make().pixmap(size, scale, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
+    {
+        return m_make().availableSizes(mode, state);
+    }
+    bool isNull() override { return false; }
+    QString key() const override { return QStringLiteral("tk::LazyIconEngine"); }
+    QIconEngine *clone() const override { return new LazyIconEngine(m_make); }
+
+private:
+    QIcon (*m_make)();
+};
+
+QIcon cancelIcon()
+{
+    static const QIcon icon = QApplication::style()->standardIcon(QStyle::SP_DialogCancelButton);
+    return icon;
+}
+
+} // namespace
+
+QIcon lazyIcon(QIcon (*make)())
+{
+    return QIcon(new LazyIconEngine(make));
+}
+
+QPushButton *cancelButton(QWidget *parent, const char *name, const QRect &geometry, const QFont &font,
+                          const QString &caption)
+{
+    const QString text = caption.isNull() ? QCoreApplication::translate("QPlatformTheme", "Cancel") : caption;
+    auto *b = button(parent, name, geometry, text, font);
+    b->setIcon(lazyIcon(cancelIcon));
+    return b;
+}
+
+// The help glyph: a white question mark on a blue disc (the style's own help icon is a placeholder on Linux).
+static QIcon helpIcon()
+{
+    static const QIcon icon = [] {
+        QPixmap pixmap(32, 32);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(30, 90, 200));
+        painter.drawEllipse(1, 1, 30, 30);
+        QFont f = font(QStringLiteral("Arial"), 24, true);
+        painter.setFont(f);
+        painter.setPen(Qt::white);
+        painter.drawText(QRect(0, 0, 32, 32), Qt::AlignCenter, QStringLiteral("?"));
+        painter.end();
+        return QIcon(pixmap);
+    }();
+    return icon;
+}
+
+QPushButton *helpButton(QWidget *parent, const char *name, const QRect &geometry, const QFont &font,
+                        const QString &caption)
+{
+    const QString text = caption.isNull() ? QCoreApplication::translate("QPlatformTheme", "Help") : caption;
+    auto *b = button(parent, name, geometry, text, font);
+    b->setIcon(lazyIcon(helpIcon));
+    return b;
+}
+
+QWidget *panel(QWidget *parent, const char *name, const QRect &geometry)
+{
+    auto *p = new QWidget(parent);
+    p->setObjectName(QString::fromLatin1(name));
+    p->setGeometry(geometry);
+    return p;
+}
+
+QFrame *bevel(QWidget *parent, const char *name, const QRect &geometry)
+{
+    auto *f = new QFrame(parent);
+    f->setObjectName(QString::fromLatin1(name));
+    f->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    f->setGeometry(geometry);
+    f->lower();
+    return f;
+}
+
+} // namespace tk

@@ -1,0 +1,193 @@
+// The thin layer over Qt that every window uses: colours, an image control with its canvas, flood fill,
+// message boxes and modal showing with seams for tests, the clipboard picture, the edit exit event,
+// fonts, and small factories for positioned controls.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPoint>
+#include <QPushButton>
+#include <QRect>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+
+class QDialog;
+class QFrame;
+
+namespace tk {
+
+// Colours, as (red, green, blue).
+inline const QColor clBlack{0, 0, 0};
+inline const QColor clWhite{255, 255, 255};
+inline const QColor clRed{255, 0, 0};
+inline const QColor clGreen{0, 128, 0};
+inline const QColor clBlue{0, 0, 255};
+inline const QColor clPurple{128, 0, 128};
+inline const QColor clAqua{0, 255, 255};
+
+class ImageControl;
+
+// Drawing on a bitmap. The pen is always one pixel wide and solid; lines include both end points;
+// everything outside the bitmap is clipped. Pen, brush and font keep their state between calls.
+class Canvas
+{
+public:
+    explicit Canvas(ImageControl *owner);
+
+    QColor Pen = clBlack;
+    QColor Brush = clWhite;
+    QFont Font;
+
+    // Font size in points, as pixel height at 96 dots per inch.
+    void setFontSize(int points);
+
+    void MoveTo(int x, int y);
+    void LineTo(int x, int y);
+    void Line(int x1, int y1, int x2, int y2);
+    // Fills [x1, x2) × [y1, y2) with the brush and outlines that area in the pen colour.
+    void Rectangle(int x1, int y1, int x2, int y2);
+    // (x, y) is the top-left corner; the text cell is filled with the brush first.
+    void TextOut(int x, int y, const QString &text);
+    // Fills with the brush the 4-connected area of pixels of colour `surface` that holds (x, y).
+    // `bounds`, when not null, confines the fill to that rectangle.
+    void FloodFill(int x, int y, const QColor &surface, const QRect &bounds = QRect());
+
+    QColor pixel(int x, int y) const;
+    QPoint penPos() const { return m_pos; }
+
+private:
+    void plot(int x, int y, QRgb colour);
+    void changed();
+
+    ImageControl *m_owner;
+    QPoint m_pos;
+};
+
+// An image control: owns a bitmap of its designed size and shows it across repaints.
+// Until something is drawn it holds no picture and shows nothing.
+class ImageControl : public QWidget
+{
+    Q_OBJECT
+public:
+    ImageControl(QWidget *parent, const char *name, const QRect &geometry);
+
+    Canvas &canvas() { return m_canvas; }
+    QImage &image() { return bitmap(); }
+    const QImage &image() const { return bitmap(); }
+    bool hasPicture() const { return m_hasPicture; }
+    // Gives the bitmap a new size; the old picture is dropped.
+    void resizeBitmap(const QSize &size);
+    // Shows the bitmap stretched to the control instead of at its own size.
+    void setStretch(bool stretch);
+    // Shows the bitmap enlarged by a whole-number factor, pixel for pixel (nearest neighbour, no blur);
+    // 1 shows it at its own size. Drawing still happens in bitmap pixels.
+    void setZoom(int factor);
+    int zoom() const { return m_zoom; }
+    // The bitmap pixel under a position of the control, at the present zoom.
+    QPoint toBitmap(const QPoint &pos) const;
+    // The largest whole-number zoom (at least 1) at which a drawing of size `drawing` fits into `room`.
+    static int fittingZoom(const QSize &drawing, const QSize &room);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    friend class Canvas;
+    // The bitmap is made white on first use, so that a window that never draws costs no memory for it.
+    QImage &bitmap() const;
+    mutable QImage m_image;
+    QSize m_bitmapSize;
+    Canvas m_canvas;
+    bool m_hasPicture = false;
+    bool m_stretch = false;
+    int m_zoom = 1;
+};
+
+// Message boxes answer mrYes (6), mrNo (7) or mrCancel (2).
+enum class MsgType { Information, Confirmation };
+enum class MsgButtons { YesNo, Cancel };
+constexpr int mrCancel = 2;
+constexpr int mrYes = 6;
+constexpr int mrNo = 7;
+
+// The message boxes and modal windows a window puts before the pupil, behind one object: the application owns the
+// real one, and a test answers in its place.
+class Dialogfuehrung
+{
+public:
+    virtual ~Dialogfuehrung() = default;
+    // A message box with the text; returns mrYes, mrNo or mrCancel.
+    virtual int nachricht(const QString &text, MsgType type, MsgButtons buttons);
+    // Shows a dialog modally and returns its result.
+    virtual int modal(QDialog *dialog);
+};
+
+// Shows a window non-modally and brings it to the front; `maximised` opens it maximised.
+void showWindow(QWidget *window, bool maximised = false);
+
+// Puts a picture on the system clipboard as a bitmap.
+void copyToClipboard(const QImage &image);
+
+// Calls `handler` whenever `edit` loses the focus to another control (not when its window is deactivated).
+// It runs before the click of a button that took the focus.
+void onExit(QWidget *edit, std::function<void()> handler);
+
+// Qt keeps the picture of a closed window on screen (some megabytes for a maximised window) until the window opens
+// again. Once `window` has closed, its picture is given back; it is made anew at the window's size when it opens.
+void releaseScreenPictureWhenClosed(QWidget *window);
+
+// Font substitutions ("MS Sans Serif", "System", "Arial", "Courier New") and the application font.
+void initFonts();
+QFont font(const QString &family, int pixelSize, bool bold = false);
+
+// A label whose size follows its text when `autoSize` is on.
+class Label : public QLabel
+{
+    Q_OBJECT
+public:
+    Label(QWidget *parent, const char *name, const QRect &geometry, const QString &text, const QFont &font,
+          bool autoSize);
+    void setText(const QString &text);
+    // A label whose every new text is announced to screen readers (message lines and verdicts).
+    void setAnnounce(bool announce) { m_announce = announce; }
+    bool announces() const { return m_announce; }
+
+signals:
+    // An announcing label has told screen readers its new text.
+    void announced(const QString &text);
+
+protected:
+    bool event(QEvent *e) override;
+
+private:
+    void fit();
+
+    bool m_autoSize;
+    bool m_fitPending = false; // the first caption is fitted when the label is first shown
+    bool m_announce = false;
+};
+
+// An icon made by `make` only when it is first measured or drawn: the style's icons are decoded from several image
+// files and the help glyph is drawn with a font of its own, which would slow the start-up for the buttons of windows
+// that are not open yet. `make` should make its icon once and keep it.
+QIcon lazyIcon(QIcon (*make)());
+
+QLineEdit *edit(QWidget *parent, const char *name, const QRect &geometry, const QFont &font);
+QPushButton *button(QWidget *parent, const char *name, const QRect &geometry, const QString &text,
+                    const QFont &font);
+// The standard cancel and help buttons: the style's glyph and, without a caption, Qt's (translated) text.
+QPushButton *cancelButton(QWidget *parent, const char *name, const QRect &geometry, const QFont &font,
+                          const QString &caption = QString());
+QPushButton *helpButton(QWidget *parent, const char *name, const QRect &geometry, const QFont &font,
+                        const QString &caption = QString());
+// A panel without bevel (a plain child area).
+QWidget *panel(QWidget *parent, const char *name, const QRect &geometry);
+// A lowered frame.
+QFrame *bevel(QWidget *parent, const char *name, const QRect &geometry);
+
+} // namespace tk

@@ -1,0 +1,59 @@
+// What every exercise window is: the one interface through which the application opens it, asks it for its help
+// page and hears of its judged answers.
+#pragma once
+
+#include "toolkit.h"
+#include "zufall.h"
+
+#include <QObject>
+#include <QString>
+
+class QWidget;
+
+// A judged answer, as an exercise window reports it.
+struct Antwort {
+    bool richtig = false;
+    // Counts in the session's score record (the parabola exercises only).
+    bool gewertet = false;
+};
+
+// The signals of an exercise: judged answers, and the practice time that the score record measures.
+class Antwortmelder : public QObject
+{
+    Q_OBJECT
+signals:
+    void beurteilt(const Antwort &antwort);
+    // The exercise's practice time starts or stops.
+    void uebungszeit(bool laeuft);
+};
+
+// What the application gives every exercise window: the source of its random draws and the one that puts message
+// boxes and modal windows before the pupil.
+struct Umgebung {
+    Zufall &zufall;
+    tk::Dialogfuehrung &dialoge;
+};
+
+class Uebung
+{
+public:
+    virtual ~Uebung() = default;
+
+    virtual QWidget *fenster() = 0;
+    // Opens the window from one of its menu entries, `modus` telling which, and shows it.
+    virtual void oeffnen(int modus) = 0;
+    // "&Neu": a new task.
+    virtual void neueAufgabe() = 0;
+    // Empties the answers and the verdicts; the task stays.
+    virtual void zuruecksetzen() = 0;
+    // The help page for what the window shows now: a file name in the help resources ("parabel-normal.html").
+    virtual QString hilfeseite() const = 0;
+
+    Antwortmelder &melder() { return m_melder; }
+
+protected:
+    void melde(bool richtig, bool gewertet) { emit m_melder.beurteilt(Antwort{richtig, gewertet}); }
+
+private:
+    Antwortmelder m_melder;
+};

@@ -1,0 +1,209 @@
+#!/usr/bin/python3
+"""Checks the program's tasks and expected answers against SymPy.
+
+Runs the task writer (murvantel_aufgaben) for several seeds and recomputes, with SymPy's exact arithmetic, what every
+task's answers must be: the expanded parabola from its vertex read off the drawn axes, slopes, intercepts and
+intersection points of lines through grid points, the solutions of the quadratic equations, the value tables, and the
+sides and angles of the right triangles. Exits 1 with the first differences when any answer is wrong.
+
+    pruefe_mit_sympy.py <path of murvantel_aufgaben> [tasks per kind and seed]
+"""
+import json
+import re
+import subprocess
+import sys
+
+import sympy as sp
+
+x = sp.Symbol('x')
+fehler = []
+
+
+def melde(zeile, was):
+    fehler.append('%s: %s' % (was, json.dumps(zeile, ensure_ascii=False)))
+
+
+def bruchtext(r):
+    """A reduced fraction or whole number: «-3/4», «3»."""
+    r = sp.Rational(r)
+    return str(r.p) if r.q == 1 else '%d/%d' % (r.p, r.q)
+
+
+def gemischt(r):
+    """The mixed form: «-5_1/2», «1/3», «3»."""
+    r = sp.Rational(r)
+    if r.q == 1:
+        return str(r.p)
+    vorzeichen = '-' if r < 0 else ''
+    b = abs(r)
+    ganz = b.p // b.q
+    echt = '%d/%d' % (b.p - ganz * b.q, b.q)
+    return vorzeichen + (echt if ganz == 0 else '%d_%s' % (ganz, echt))
+
+
+def gerundet(r, teile):
+    """Nearest whole number to r·teile, halves to the even neighbour."""
+    v = sp.sympify(r) * teile
+    unten = sp.floor(v)
+    rest = v - unten
+    if rest > sp.Rational(1, 2) or (rest == sp.Rational(1, 2) and unten % 2 != 0):
+        unten += 1
+    return int(unten)
+
+
+def koordinate(r):
+    r = sp.Rational(r)
+    if r.q == 1:
+        return str(r.p)
+    if abs(r) < sp.Rational(1, 10000):
+        return '0'
+    k = gerundet(r, 100)
+    text = ('-' if k < 0 else '') + '%d.%02d' % (abs(k) // 100, abs(k) % 100)
+    return text.rjust(5)
+
+
+def vertex(zeile):
+    # The graph's vertex is drawn at pixel (170, 170); the axes cross where the task put them, 30 pixels a unit.
+    kx, ky = zeile['achsenkreuz']
+    return sp.Rational(170 - kx, 30), sp.Rational(ky - 170, 30)
+
+
+def parabel(z):
+    d, e = vertex(z)
+    a = sp.Rational(z['streckung'][0], z['streckung'][1]) if z['allgemein'] else sp.Integer(1)
+    if z['gespiegelt']:
+        a = -a
+    poly = sp.Poly(sp.expand(a * (x - d) ** 2 + e), x)
+    A, B, C = [poly.coeff_monomial(x ** k) for k in (2, 1, 0)]
+    s = z['erwartet']
+    if z['allgemein']:
+        soll = [bruchtext(A), gemischt(B), gemischt(C), '']
+    else:
+        soll = ['' if A == 1 else '-', str(B), str(C), '']
+    if s != soll:
+        melde(z, 'parabola: expected %s' % soll)
+
+
+def potenz(z):
+    d, e = vertex(z)
+    typ, n = z['typ'], z['exponent']
+    k = {1: sp.Integer(n), 2: sp.Integer(n), 3: sp.Rational(1, 2)}[typ]
+    f = (-1 if z['gespiegelt'] else 1) * (x - d) ** k + e
+    # The power form f(x) = s0 (x + s1)^s3 + s2 must be the same function.
+    s = z['erwartet']
+    zeichen = -1 if s[0] == '-' else 1
+    hoch = sp.Rational(1, 2) if s[3] == '½' else sp.Integer(int(s[3]))
+    g = zeichen * (x + sp.Integer(int(s[1]))) ** hoch + sp.Integer(int(s[2]))
+    for probe in (d + 1, d + 2, d + sp.Rational(9, 4)):
+        if sp.simplify(f.subs(x, probe) - g.subs(x, probe)) != 0:
+            melde(z, 'power function differs at x = %s' % probe)
+            return
+    if s[0] not in ('', '-'):
+        melde(z, 'power function: first box')
+
+
+def gerade_aus(p, q):
+    return sp.Line(sp.Point(p[0], p[1]), sp.Point(q[0], q[1]))
+
+
+def steigung_und_abschnitt(p, q):
+    m = sp.Rational(q[1] - p[1], q[0] - p[0])
+    return m, sp.Rational(p[1]) - m * p[0]
+
+
+def schnitt(z):
+    (p, q), (p1, q1) = z['f'], z['g']
+    m, c = steigung_und_abschnitt(p, q)
+    if z['steigungF'] != bruchtext(m) or z['achsenabschnittF'] != bruchtext(c):
+        melde(z, 'slope or intercept of f: %s, %s' % (bruchtext(m), bruchtext(c)))
+    zaehler, nenner = z['ungekuerztF'].split('/')
+    if sp.Rational(int(zaehler), int(nenner)) != m or int(nenner) != abs(q[0] - p[0]):
+        melde(z, 'unreduced slope of f')
+    f, g = gerade_aus(p, q), gerade_aus(p1, q1)
+    schnitte = f.intersection(g)
+    if f.is_parallel(g):
+        soll = 'Die Geraden sind identisch.' if schnitte else \
+            'Die Geraden sind parallel, es gibt keinen Schnittpunkt.'
+    else:
+        s = schnitte[0]
+        soll = 'S(' + koordinate(s.x) + '\u00a6' + koordinate(s.y) + ')'
+    if z['schnittpunkt'] != soll:
+        melde(z, 'intersection: expected %r' % soll)
+
+
+def ungleichung(z):
+    for g in z['geraden']:
+        p, q = g['p'], g['q']
+        m, c = steigung_und_abschnitt(p, q)
+        treffer = re.fullmatch(r'y\(x\)=(-?\d+(?:/\d+)?)\*x([+-])(\d+(?:/\d+)?)', g['text'])
+        if not treffer:
+            melde(g, 'equation text')
+            continue
+        steigung = sp.Rational(treffer.group(1))
+        abschnitt = sp.Rational(treffer.group(3)) * (1 if treffer.group(2) == '+' else -1)
+        if steigung != m or abschnitt != c:
+            melde(g, 'equation: y = %s·x + %s' % (m, c))
+        if '/' in treffer.group(3) and int(treffer.group(3).split('/')[1]) != abs(q[0] - p[0]):
+            melde(g, 'intercept not over the run')
+
+
+def quadratisch(z):
+    links, rechts = z['gleichung'].replace('²', '**2').split('=')
+    term = sp.sympify(re.sub(r'(\d)x', r'\1*x', links)) - sp.sympify(rechts)
+    loesungen = sorted(sp.solve(term, x))
+    if [str(l) for l in loesungen] != [z['x1'], z['x2']]:
+        melde(z, 'solutions %s' % loesungen)
+
+
+def wertetabelle(z):
+    soll = [str(z['m'] * xi + z['c']) for xi in z['x']]
+    if z['y'] != soll:
+        melde(z, 'value table %s' % soll)
+    if not (z['x'][0] < z['x'][1] < z['x'][2] < z['x'][3] < z['x'][4]):
+        melde(z, 'x values not rising')
+
+
+def dreieck(z):
+    A, B, C = (sp.Point(*z[k]) for k in ('A', 'B', 'C'))
+    cm = lambda strecke: sp.Rational(gerundet(strecke * sp.Rational(100 * 71, 20 * 12 * 10), 1), 100)
+    a, b, c = cm(C.distance(B)), cm(A.distance(C)), cm(A.distance(B))
+    La, Lb, Lc, alpha, beta = (sp.nsimplify(w, rational=True) for w in z['werte'])
+    if (La, Lb, Lc) != (a, b, c):
+        melde(z, 'sides %s %s %s' % (a, b, c))
+    # B is rounded to whole pixels, so the angle at C is right up to that rounding.
+    winkel_c = sp.acos((A - C).dot(B - C) / (A.distance(C) * B.distance(C))) * 180 / sp.pi
+    if abs(sp.N(winkel_c) - 90) > 0.5:
+        melde(z, 'angle at C is %s' % sp.N(winkel_c))
+    # α and β from the rounded sides, in degrees to one decimal.
+    soll_alpha = sp.N(sp.acos(b / c) * 180 / sp.pi, 30)
+    soll_beta = sp.N(sp.asin(b / c) * 180 / sp.pi, 30)
+    if abs(soll_alpha - alpha) > 0.05 + 1e-9 or abs(soll_beta - beta) > 0.05 + 1e-9:
+        melde(z, 'angles %s %s' % (soll_alpha, soll_beta))
+    if not (b > 6 and a < 11):
+        melde(z, 'triangle out of its range')
+
+
+PRUEFUNGEN = {'parabel': parabel, 'potenz': potenz, 'schnitt': schnitt, 'ungleichung': ungleichung,
+              'quadratisch': quadratisch, 'wertetabelle': wertetabelle, 'dreieck': dreieck}
+
+
+def main():
+    programm = sys.argv[1]
+    anzahl = sys.argv[2] if len(sys.argv) > 2 else '150'
+    gezaehlt = {}
+    for keim in ('1', '20261215', '987654321'):
+        ausgabe = subprocess.run([programm, keim, anzahl], check=True, capture_output=True, text=True).stdout
+        for zeile in ausgabe.splitlines():
+            z = json.loads(zeile)
+            PRUEFUNGEN[z['art']](z)
+            gezaehlt[z['art']] = gezaehlt.get(z['art'], 0) + 1
+    print('checked with SymPy %s: %s' % (sp.__version__, ', '.join('%d %s' % (n, a) for a, n in gezaehlt.items())))
+    if fehler:
+        print('\n'.join(fehler[:30]))
+        print('%d tasks with wrong answers' % len(fehler))
+        return 1
+    return 0
+
+
+if __name__ == '__main__':
+    sys.exit(main())

@@ -1,0 +1,2 @@
+// Must compile: a layer sees its own headers (the probe itself works).
+#include "bruch.h"

@@ -1,0 +1,2 @@
+// Must not compile: the maths core links QtCore alone.
+#include <QImage>
