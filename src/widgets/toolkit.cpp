@@ -2,30 +2,20 @@
 #include "toolkit.h"
 
 #include <QAccessible>
-#include <QAction>
 #include <QApplication>
 #include <QBackingStore>
 #include <QClipboard>
-#include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QDialog>
-#include <QDropEvent>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QIcon>
-#include <QIconEngine>
-#include <QInputMethodEvent>
-#include <QKeyEvent>
-#include <QMenu>
 #include <QMessageBox>
-#include <QMimeData>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
-#include <QSignalBlocker>
 #include <QStyle>
 
 #include <cmath>
@@ -420,16 +410,14 @@ Label::Label(QWidget *parent, const char *name, const QRect &geometry, const QSt
     setObjectName(QString::fromLatin1(name));
     setFont(font);
     setGeometry(geometry);
-    // The first caption is fitted when the label is first shown (or given a new text): measuring it needs the
-    // font's glyphs, and loading those for every window at start-up, most of which are not open yet, is slow.
     QLabel::setText(text);
-    m_fitPending = autoSize;
+    if (m_autoSize)
+        fit();
 }
 
 void Label::setText(const QString &text)
 {
     QLabel::setText(text);
-    m_fitPending = false;
     if (m_autoSize)
         fit();
     if (m_announce && !text.isEmpty()) {
@@ -450,223 +438,9 @@ void Label::fit()
     resize(std::max(1, metrics.horizontalAdvance(text())), std::max(height(), metrics.height()));
 }
 
-bool Label::event(QEvent *e)
-{
-    if (m_fitPending && (e->type() == QEvent::Polish || e->type() == QEvent::Show)) {
-        m_fitPending = false;
-        fit();
-    }
-    return QLabel::event(e);
-}
-
-namespace {
-
-// An edit whose text, together with the text it brings (a paste, a typed key), is this long or longer is made on a
-// scratch box, and the box takes the result at once.
-constexpr qsizetype kLongText = 256;
-// Once the edits since the undo history began may have recorded this many steps, the history is dropped.
-constexpr qsizetype kHistorySteps = 2048;
-
-// Where a box's cursor is, and what it selects: the selection runs from `anchor` to `position`.
-struct Caret {
-    int anchor = 0;
-    int position = 0;
-};
-
-Caret caretOf(const QLineEdit &box)
-{
-    const int position = box.cursorPosition();
-    if (!box.hasSelectedText())
-        return {position, position};
-    const int start = box.selectionStart();
-    const int end = start + box.selectionLength();
-    return {position == start ? end : start, position};
-}
-
-void putCaret(QLineEdit &box, Caret caret)
-{
-    if (caret.anchor == caret.position)
-        box.setCursorPosition(caret.position);
-    else
-        box.setSelection(caret.anchor, caret.position - caret.anchor);
-}
-
-// The program's edit box.
-//
-// It lays its text out in its own font only once it is first shown: that layout loads the font's glyphs, and doing
-// it at start-up for every box of every window, most of which are not open yet, is slow. Its font() is the new font
-// at once; only the box's internal layout waits.
-//
-// It keeps its undo history small. Qt records every typed, pasted or removed character as a step of its own, and a
-// box keeps the storage of the longest history it ever had until it is destroyed: one paste of a long text, or the
-// removal of one, would hold a large block for the rest of the program's run, and a lesson of typing would lengthen
-// the history without end. Answers are short, so an edit that involves a long text is made on a scratch box and
-// taken over at once, without undo, and the history is dropped once the edits since it began may have recorded
-// kHistorySteps steps. Every way a pupil edits goes through edit(): keys, input methods, the context menu, pasting
-// the selection with the middle button, and dropping text.
-class Edit : public QLineEdit
-{
-public:
-    using QLineEdit::QLineEdit;
-
-protected:
-    void changeEvent(QEvent *e) override
-    {
-        if (e->type() == QEvent::FontChange && !testAttribute(Qt::WA_WState_Polished)) {
-            m_fontPending = true;
-            return;
-        }
-        QLineEdit::changeEvent(e);
-    }
-
-    bool event(QEvent *e) override
-    {
-        if (e->type() == QEvent::Polish && m_fontPending) {
-            m_fontPending = false;
-            QEvent fontChange(QEvent::FontChange);
-            QLineEdit::changeEvent(&fontChange);
-        }
-        return QLineEdit::event(e);
-    }
-
-    void keyPressEvent(QKeyEvent *e) override
-    {
-        const QString incoming = e->matches(QKeySequence::Paste) ? QGuiApplication::clipboard()->text() : e->text();
-        edit(incoming, [e](Edit &box) {
-            e->accept();
-            box.QLineEdit::keyPressEvent(e);
-        });
-    }
-
-    void inputMethodEvent(QInputMethodEvent *e) override
-    {
-        edit(e->commitString(), [e](Edit &box) { box.QLineEdit::inputMethodEvent(e); });
-    }
-
-    void mouseReleaseEvent(QMouseEvent *e) override
-    {
-        QClipboard *clipboard = QGuiApplication::clipboard();
-        if (e->button() == Qt::MiddleButton && clipboard->supportsSelection())
-            edit(clipboard->text(QClipboard::Selection), [e](Edit &box) { box.QLineEdit::mouseReleaseEvent(e); });
-        else
-            QLineEdit::mouseReleaseEvent(e);
-    }
-
-    void dropEvent(QDropEvent *e) override
-    {
-        const QString dropped = e->mimeData()->text();
-        if (dropped.isNull() || isReadOnly()) {
-            QLineEdit::dropEvent(e);
-            return;
-        }
-        // A move within the box is Qt's own, counted but not made on a scratch box: the scratch box would place the
-        // text by its own scrolling. What moves is the box's own text, so it is no longer than the box's text.
-        if (e->source() == this) {
-            edit(dropped, [e](Edit &box) { box.QLineEdit::dropEvent(e); }, Scratch::Never);
-            return;
-        }
-        // Inserted where it is dropped, as Qt does.
-        const int at = cursorPositionAt(e->position().toPoint());
-        e->acceptProposedAction();
-        edit(dropped, [&](Edit &box) {
-            box.setCursorPosition(at);
-            box.insert(dropped);
-        });
-    }
-
-    // Qt's own menu, whose cut, paste and delete edit through edit().
-    void contextMenuEvent(QContextMenuEvent *e) override
-    {
-        QMenu *menu = createStandardContextMenu();
-        if (!menu)
-            return;
-        menu->setAttribute(Qt::WA_DeleteOnClose);
-        const auto reroute = [this](QAction *action, const char *name, auto edited) {
-            action->setObjectName(QString::fromLatin1(name));
-            QObject::disconnect(action, &QAction::triggered, nullptr, nullptr);
-            connect(action, &QAction::triggered, this, edited);
-        };
-        for (QAction *action : menu->actions()) {
-            const QString caption = action->text().section(u'\t', 0, 0);
-            if (caption == QLineEdit::tr("Cu&t"))
-                reroute(action, "edit-cut", [this] { edit({}, [](Edit &box) { box.cut(); }); });
-            else if (caption == QLineEdit::tr("&Paste"))
-                reroute(action, "edit-paste", [this] {
-                    edit(QGuiApplication::clipboard()->text(), [](Edit &box) { box.paste(); });
-                });
-            else if (caption == QLineEdit::tr("Delete"))
-                reroute(action, "edit-delete", [this] { edit({}, [](Edit &box) { box.del(); }); });
-        }
-        menu->popup(e->globalPos());
-    }
-
-private:
-    enum class Scratch { WhenLong, Never };
-
-    // Makes an edit that brings `incoming`, by `op` on this box or on a scratch box.
-    template <class Op>
-    void edit(const QString &incoming, Op op, Scratch scratch = Scratch::WhenLong)
-    {
-        if (scratch == Scratch::WhenLong && text().size() + incoming.size() >= kLongText && editOnScratch(op))
-            return;
-        if (!isUndoAvailable() && !isRedoAvailable())
-            m_historySteps = 0;
-        // An edit records at most a step for each character it removes and each it inserts, and a few more.
-        m_historySteps += text().size() + incoming.size() + 4;
-        op(*this);
-        if (m_historySteps >= kHistorySteps)
-            dropHistory();
-    }
-
-    // Makes the edit on a scratch box in this box's state; if it edited the text (even to the same text), this box
-    // takes the result, with the signals Qt's box gives. Returns whether it did; if not, the box does `op` itself
-    // (a cursor move, a selection, a copy).
-    template <class Op>
-    bool editOnScratch(Op &op)
-    {
-        Edit scratch;
-        scratch.setFont(font()); // this box's, which draws no character from other fonts
-        scratch.ensurePolished();
-        scratch.setMaxLength(maxLength());
-        scratch.setReadOnly(isReadOnly());
-        scratch.setText(text());
-        putCaret(scratch, caretOf(*this));
-        op(scratch);
-        if (!scratch.isUndoAvailable())
-            return false;
-        const QString edited = scratch.text();
-        {
-            const QSignalBlocker quiet(this);
-            setText(edited);
-        }
-        putCaret(*this, caretOf(scratch));
-        m_historySteps = 0;
-        emit textEdited(edited);
-        emit textChanged(edited);
-        return true;
-    }
-
-    void dropHistory()
-    {
-        const QSignalBlocker quiet(this);
-        const Caret caret = caretOf(*this);
-        setText(text());
-        putCaret(*this, caret);
-        m_historySteps = 0;
-    }
-
-    bool m_fontPending = false;
-    qsizetype m_historySteps = 0;
-};
-
-} // namespace
-
 QLineEdit *edit(QWidget *parent, const char *name, const QRect &geometry, const QFont &font)
 {
-    // Made without a parent first: a new box lays out its empty text in the font it has, and the program's
-    // default font is loaded anyway, while the window's own font need not be before the window opens.
-    auto *e = new Edit;
-    e->setParent(parent);
+    auto *e = new QLineEdit(parent);
     e->setObjectName(QString::fromLatin1(name));
     // A character the box's font lacks is drawn as that font's empty box. Qt would otherwise search its fallback
     // fonts for it and keep, for every font, size and script, each glyph drawn and a list of the fallback fonts it
@@ -677,6 +451,9 @@ QLineEdit *edit(QWidget *parent, const char *name, const QRect &geometry, const 
     own.setStyleStrategy(QFont::StyleStrategy(own.styleStrategy() | QFont::NoFontMerging));
     e->setFont(own);
     e->setGeometry(geometry);
+    // Answers are short. The bound keeps a paste of a long text from filling the box, and with it Qt's undo history,
+    // which records every character typed, pasted or removed until the box is given a new text (every new task does).
+    e->setMaxLength(kAntwortlaenge);
     return e;
 }
 
@@ -691,87 +468,30 @@ QPushButton *button(QWidget *parent, const char *name, const QRect &geometry, co
     return b;
 }
 
-namespace {
-
-// The engine of an icon that is made only when it is first measured or drawn. Every copy asks `make`, which makes
-// the icon once for the whole program.
-class LazyIconEngine : public QIconEngine
-{
-public:
-    explicit LazyIconEngine(QIcon (*make)())
-        : m_make(make)
-    {
-    }
-
-    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
-    {
-        m_make().paint(painter, rect, Qt::AlignCenter, mode, state);
-    }
-    QSize actualSize(const QSize &size, QIcon::Mode mode, QIcon::State state) override
-    {
-        return m_make().actualSize(size, mode, state);
-    }
-    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
-    {
-        return m_make().pixmap(size, mode, state);
-    }
-    QPixmap scaledPixmap(const QSize &size, QIcon::Mode mode, QIcon::State state, qreal scale) override
-    {
-        return m_make().pixmap(size, scale, mode, state);
-    }
-    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
-    {
-        return m_make().availableSizes(mode, state);
-    }
-    bool isNull() override { return false; }
-    QString key() const override { return QStringLiteral("tk::LazyIconEngine"); }
-    QIconEngine *clone() const override { return new LazyIconEngine(m_make); }
-
-private:
-    QIcon (*m_make)();
-};
-
-QIcon cancelIcon()
-{
-    static const QIcon icon = QApplication::style()->standardIcon(QStyle::SP_DialogCancelButton);
-    return icon;
-}
-
-} // namespace
-
-QIcon lazyIcon(QIcon (*make)())
-{
-    return QIcon(new LazyIconEngine(make));
-}
-
 QPushButton *cancelButton(QWidget *parent, const char *name, const QRect &geometry, const QFont &font,
                           const QString &caption)
 {
     const QString text = caption.isNull() ? QCoreApplication::translate("QPlatformTheme", "Cancel") : caption;
     auto *b = button(parent, name, geometry, text, font);
-    b->setIcon(lazyIcon(cancelIcon));
+    b->setIcon(QApplication::style()->standardIcon(QStyle::SP_DialogCancelButton));
     return b;
 }
 
 // The help glyph: a white question mark on a blue disc (the style's own help icon is a placeholder on Linux).
 static QIcon helpIcon()
 {
-    static const QIcon icon = [] {
-        QPixmap pixmap(32, 32);
-        pixmap.fill(Qt::transparent);
-        QPainter painter(&pixmap);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(QColor(30, 90, 200));
-        painter.drawEllipse(1, 1, 30, 30);
-        QFont f = font(QStringLiteral("Arial"), 24, true);
-        painter.setFont(f);
-        painter.setPen(Qt::white);
-        painter.drawText(QRect(0, 0, 32, 32), Qt::AlignCenter, QStringLiteral("?"));
-        painter.end();
-        return QIcon(pixmap);
-    }();
-    return icon;
+    QPixmap pixmap(32, 32);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(30, 90, 200));
+    painter.drawEllipse(1, 1, 30, 30);
+    painter.setFont(font(QStringLiteral("Arial"), 24, true));
+    painter.setPen(Qt::white);
+    painter.drawText(QRect(0, 0, 32, 32), Qt::AlignCenter, QStringLiteral("?"));
+    painter.end();
+    return QIcon(pixmap);
 }
 
 QPushButton *helpButton(QWidget *parent, const char *name, const QRect &geometry, const QFont &font,
@@ -779,7 +499,7 @@ QPushButton *helpButton(QWidget *parent, const char *name, const QRect &geometry
 {
     const QString text = caption.isNull() ? QCoreApplication::translate("QPlatformTheme", "Help") : caption;
     auto *b = button(parent, name, geometry, text, font);
-    b->setIcon(lazyIcon(helpIcon));
+    b->setIcon(helpIcon());
     return b;
 }
 

@@ -161,22 +161,15 @@ signals:
     // An announcing label has told screen readers its new text.
     void announced(const QString &text);
 
-protected:
-    bool event(QEvent *e) override;
-
 private:
     void fit();
 
     bool m_autoSize;
-    bool m_fitPending = false; // the first caption is fitted when the label is first shown
     bool m_announce = false;
 };
 
-// An icon made by `make` only when it is first measured or drawn: the style's icons are decoded from several image
-// files and the help glyph is drawn with a font of its own, which would slow the start-up for the buttons of windows
-// that are not open yet. `make` should make its icon once and keep it.
-QIcon lazyIcon(QIcon (*make)());
-
+// An answer box: at most kAntwortlaenge characters.
+constexpr int kAntwortlaenge = 64;
 QLineEdit *edit(QWidget *parent, const char *name, const QRect &geometry, const QFont &font);
 QPushButton *button(QWidget *parent, const char *name, const QRect &geometry, const QString &text,
                     const QFont &font);

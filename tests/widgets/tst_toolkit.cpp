@@ -382,7 +382,7 @@ void TestToolkit::autoSizeLabelFollowsText()
     QVERIFY(label.width() < wide);
 }
 
-// A label's first caption is measured only when its window opens; it must then be shown whole.
+// A label sized to its text shows its first caption whole; a label of fixed size keeps its size.
 void TestToolkit::firstCaptionFitsWhenShown()
 {
     QWidget window;
@@ -399,8 +399,8 @@ void TestToolkit::firstCaptionFitsWhenShown()
     QCOMPARE(fixed.geometry(), QRect(10, 50, 30, 19));
 }
 
-// An edit box of a window that is not open yet takes its font at once and lays its text out in it when the window
-// opens: the caret stands where it stands in a box that got the font while shown.
+// An edit box made in a window that is not open yet lays its text out in its own font when the window opens: the
+// caret stands where it stands in a box that got the font while shown.
 void TestToolkit::editOfHiddenWindowLaysOutInItsFont()
 {
     const QFont big = tk::font(QStringLiteral("MS Sans Serif"), 19, true);
