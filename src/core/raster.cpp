@@ -1,12 +1,10 @@
 #include "raster.h"
 
-#include "zahlen.h"
-
 namespace raster {
 
-int zeile(double y)
+int zeile(const Bruch &y)
 {
-    return static_cast<int>(num::roundToInt(170.0 - 30.0 * y));
+    return static_cast<int>((Bruch(170) - y * Bruch(30)).gerundet());
 }
 
 QPoint zufallsPunkt(Zufall &zufall)

@@ -2,6 +2,7 @@
 // unit lies in the drawing, and random grid points.
 #pragma once
 
+#include "bruch.h"
 #include "zufall.h"
 
 #include <QPoint>
@@ -10,8 +11,8 @@ namespace raster {
 
 // Pixel column of a whole-number x: 30·x + 170.
 constexpr int spalte(int x) { return 30 * x + 170; }
-// Pixel row of a real y: 170 − 30·y, rounded to the nearest pixel, halves to even.
-int zeile(double y);
+// Pixel row of y: 170 − 30·y, rounded to the nearest pixel, halves to even.
+int zeile(const Bruch &y);
 
 // A random grid point: x, then y, each from −5 to 4.
 QPoint zufallsPunkt(Zufall &zufall);

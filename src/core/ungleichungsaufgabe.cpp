@@ -19,7 +19,7 @@ QPoint UngleichungsAufgabe::fuellpunkt() const
     const Bruch sx = Bruch(std::int64_t{p1.x()} + q2.x(), 2), sy = Bruch(std::int64_t{p1.y()} + q2.y(), 2);
     const Bruch fx = (sx + Bruch(q1.x())) / Bruch(2), fy = (sy + Bruch(q1.y())) / Bruch(2);
     return QPoint(static_cast<int>((fx * Bruch(30) + Bruch(170)).gerundet()),
-                  static_cast<int>((Bruch(170) - fy * Bruch(30)).gerundet()));
+                  raster::zeile(fy));
 }
 
 QString gleichungstext(const Gerade &g)

@@ -10,6 +10,9 @@
 
 namespace {
 
+// The answer row's height: the drawing takes the window above it.
+constexpr int kLeistenHoehe = 109;
+
 // What one mode sets in the window; an empty field leaves what the mode before it set.
 struct Modusbild {
     QString titel;
@@ -69,7 +72,7 @@ ParabelFenster::ParabelFenster(const Umgebung &umgebung, QWidget *parent)
 
     m_bild = new tk::ImageControl(this, "Image1", {8, 0, 353, 321});
 
-    m_antwortleiste = tk::panel(this, "Panel1", {0, 509 - 109, 728, 109});
+    m_antwortleiste = tk::panel(this, "Panel1", {0, 509 - kLeistenHoehe, 728, kLeistenHoehe});
     const QFont arial19 = tk::font(QStringLiteral("Arial"), 19);
     const QFont courier19 = tk::font(QStringLiteral("Courier New"), 19, true);
     new tk::Label(m_antwortleiste, "Label1", {6, 26, 44, 23}, QStringLiteral("f(x) ="), arial19, true);
@@ -202,12 +205,9 @@ bool ParabelFenster::eventFilter(QObject *watched, QEvent *event)
 void ParabelFenster::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    m_antwortleiste->setGeometry(0, height() - 109, width(), 109);
+    m_antwortleiste->setGeometry(0, height() - kLeistenHoehe, width(), kLeistenHoehe);
     // A window larger than designed shows the drawing at the largest whole zoom that fits above the answer row.
-    const QSize bild = m_bild->image().size();
-    const int zoom = tk::ImageControl::fittingZoom(bild, QSize(width() - 2 * m_bild->x(), height() - 109));
-    m_bild->setZoom(zoom);
-    m_bild->resize(bild * zoom);
+    m_bild->zoomToFit(QSize(width() - 2 * m_bild->x(), height() - kLeistenHoehe));
 }
 
 void ParabelFenster::zeilenNamen()

@@ -48,9 +48,7 @@ void koordinatensystem(tk::Canvas &canvas)
 
 void gerade(tk::Canvas &canvas, const Gerade &g)
 {
-    // Rows exact from the fractions, nearest pixel, halves to even.
-    const auto zeile = [&g](int x) { return static_cast<int>((Bruch(170) - g.wert(Bruch(x)) * Bruch(30)).gerundet()); };
-    canvas.Line(raster::spalte(-5), zeile(-5), raster::spalte(5), zeile(5));
+    canvas.Line(raster::spalte(-5), raster::zeile(g.wert(Bruch(-5))), raster::spalte(5), raster::zeile(g.wert(Bruch(5))));
 }
 
 } // namespace rasterzeichnung

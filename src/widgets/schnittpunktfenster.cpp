@@ -103,10 +103,7 @@ void SchnittpunktFenster::resizeEvent(QResizeEvent *event)
         return;
     m_leiste->setGeometry(0, height() - kLeistenHoehe, width(), kLeistenHoehe);
     // A window larger than designed shows the drawing at the largest whole zoom that fits above the panel.
-    const QSize bild = m_bild->image().size();
-    const int zoom = tk::ImageControl::fittingZoom(bild, QSize(width() - 2 * m_bild->x(), height() - kLeistenHoehe));
-    m_bild->setZoom(zoom);
-    m_bild->resize(bild * zoom);
+    m_bild->zoomToFit(QSize(width() - 2 * m_bild->x(), height() - kLeistenHoehe));
 }
 
 void SchnittpunktFenster::zuruecksetzen()

@@ -247,6 +247,13 @@ int ImageControl::fittingZoom(const QSize &drawing, const QSize &room)
     return std::max(1, std::min(room.width() / drawing.width(), room.height() / drawing.height()));
 }
 
+void ImageControl::zoomToFit(const QSize &room)
+{
+    const QSize drawing = bitmap().size();
+    setZoom(fittingZoom(drawing, room));
+    resize(drawing * m_zoom);
+}
+
 void ImageControl::paintEvent(QPaintEvent *)
 {
     if (!m_hasPicture)

@@ -92,6 +92,8 @@ public:
     QPoint toBitmap(const QPoint &pos) const;
     // The largest whole-number zoom (at least 1) at which a drawing of size `drawing` fits into `room`.
     static int fittingZoom(const QSize &drawing, const QSize &room);
+    // Shows the whole bitmap at the largest whole-number zoom that fits into `room`, and takes that size.
+    void zoomToFit(const QSize &room);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -666,9 +666,9 @@ void TestParabelFenster::geraden()
     // Axes through the centre, the line from column 20 to 320.
     QVERIFY(isBlack(170, 300) && isBlack(300, 170));
     const Gerade g(p, q);
-    QVERIFY(isBlack(20, raster::zeile(g.wert(Bruch(-5)).alsDouble())));
-    QVERIFY(isBlack(320, raster::zeile(g.wert(Bruch(5)).alsDouble())));
-    QVERIFY(isBlack(raster::spalte(p.x()), raster::zeile(p.y())));
+    QVERIFY(isBlack(20, raster::zeile(g.wert(Bruch(-5)))));
+    QVERIFY(isBlack(320, raster::zeile(g.wert(Bruch(5)))));
+    QVERIFY(isBlack(raster::spalte(p.x()), raster::zeile(Bruch(p.y()))));
 
     typeInto(edit("Edit1"), m);
     typeInto(edit("Edit2"), c);
