@@ -1,6 +1,7 @@
 // Benchmark program: sets up the application as start-up does, then runs every registered benchmark. Windows are
 // made when a benchmark first needs them, as the program makes them when their menu entry is first chosen.
 #include "bench.h"
+#include "start.h"
 
 #include <QApplication>
 #include <QCoreApplication>

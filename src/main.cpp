@@ -1,16 +1,21 @@
 // Murvantel: a practice program for middle-school mathematics.
 #include "anwendung.h"
 #include "hauptfenster.h"
+#include "start.h"
 
 #include <QApplication>
 
+#include <memory>
+
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
-    start::richteEin(app);
+    if (const auto ende = start::befehlszeile(argc, argv))
+        return *ende;
+    const std::unique_ptr<QApplication> app(start::anwendungsobjekt(argc, argv));
+    start::richteEin(*app);
     Uhrzufall zufall;
     tk::Dialogfuehrung dialoge;
     Anwendung anwendung(zufall, dialoge);
     anwendung.hauptfenster().showMaximized();
-    return app.exec();
+    return app->exec();
 }

@@ -2,6 +2,7 @@
 // score record, the main window shown maximised; the exercise windows are made when first chosen), ending once the
 // main window has been painted.
 #include "anwendung.h"
+#include "start.h"
 #include "hauptfenster.h"
 #include "startprobe.h"
 

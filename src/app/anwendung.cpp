@@ -5,15 +5,9 @@
 #include "hilfefenster.h"
 #include "punktestand.h"
 
-#include <QApplication>
-#include <QIcon>
 #include <QKeySequence>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QPixmap>
 #include <QPushButton>
 #include <QShortcut>
-#include <QTranslator>
 
 // The icon and the help pages are resources of the application library, which programs link statically: the linker
 // keeps the resources' object file only if something names it. (Q_INIT_RESOURCE cannot stand inside a namespace.)
@@ -97,21 +91,3 @@ void Anwendung::hilfeVerbinden(QWidget *fenster, std::function<QString()> seite)
     f1->setContext(Qt::WindowShortcut);
     connect(f1, &QShortcut::activated, this, zeigen);
 }
-
-namespace start {
-
-void richteEin(QApplication &app)
-{
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    auto *uebersetzung = new QTranslator(&app);
-    if (uebersetzung->load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
-                           QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(uebersetzung);
-    tk::initFonts();
-    // Menus, message boxes and the help window speak in the main window's font.
-    QApplication::setFont(tk::font(QStringLiteral("System"), 13));
-    QApplication::setApplicationName(QStringLiteral("Murvantel"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/MAINICON")));
-}
-
-} // namespace start

@@ -10,7 +10,6 @@
 #include <map>
 #include <memory>
 
-class QApplication;
 class AuswertungsDialog;
 class Hauptfenster;
 class HilfeFenster;
@@ -49,11 +48,3 @@ private:
     std::unique_ptr<HilfeFenster> m_hilfe;
     std::map<uebungsregister::Fabrik, std::unique_ptr<Uebung>> m_uebungen;
 };
-
-namespace start {
-
-// What the program sets up before its first window: the German texts of Qt's own dialogs, the default locale, the
-// fonts and the icon.
-void richteEin(QApplication &app);
-
-} // namespace start

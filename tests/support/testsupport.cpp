@@ -1,5 +1,7 @@
 #include "testsupport.h"
 
+#include "start.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
