@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the benchmarks share: the program as bench/main.cpp sets it up, its windows by menu entry, their controls by
 // objectName.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Benchmarks of the value-table dialogs and the trigonometry window: each "&Neu" and each "&Prüfen".
 #include "bench.h"
 #include "trigonometriedialog.h"

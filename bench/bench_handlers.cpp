@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Benchmarks of the handlers the other benchmark files leave out (the value tables' immediate checks, the parabola
 // window's other checks, the evaluation dialog, every menu entry, the stopwatch tick, the copy), and "&Neu" of
 // every exercise window together with its repaint on screen, and edits of an answer box.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Benchmarks of the line-intersection window, the coordinate-system window and the inequality dialog,
 // and of the flood fill on the largest region of the inequality drawing.
 #include "bench.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Benchmarks of the parabola window: a new task in each mode, the parabola check and the line check; and the texts
 // of a line task.
 #include "bench.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Benchmarks of start-up and of the quadratic-equation drill.
 #include "bench.h"
 #include "quadratgleichungsdialog.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The start-up comparison: the program's start-up against a bare Qt Widgets program (one maximised main window
 // with a menu), both built with the benchmarks and started alternately in one run, until each main window has been
 // painted (peak resident memory 300 ms later, when the program has finished its start-up); the medians and ratios.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Benchmark program: sets up the application as start-up does, then runs every registered benchmark. Windows are
 // made when a benchmark first needs them, as the program makes them when their menu entry is first chosen.
 #include "bench.h"

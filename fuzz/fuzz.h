@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shared helpers of the fuzz targets: reading typed values from the fuzzer's bytes, and the check that stops a run.
 #pragma once
 

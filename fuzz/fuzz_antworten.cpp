@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target: the expected answers and verdicts of the quadratic-equation drill, the value tables and the
 // coordinate-system window, checked against references written from their rules.
 #include "fuzz.h"

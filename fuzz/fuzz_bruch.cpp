@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target: the exact fraction Bruch (arithmetic, order, rounding and its text forms) against a reference on
 // 128-bit whole numbers, and the expected answer texts of parabola and power tasks, checked against the exact
 // fractions of the task.

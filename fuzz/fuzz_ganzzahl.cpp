@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target: the integer input (reading an edit box as a whole number) against a reference written from its rules.
 #include "fuzz.h"
 #include "zahlen.h"

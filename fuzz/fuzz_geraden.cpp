@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target: straight lines and the expected texts of line tasks (slope and intercept, the inequality window's
 // equations) and the intersection point, checked against exact fractions of the points.
 #include "fuzz.h"

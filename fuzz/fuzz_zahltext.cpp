@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target: the number texts (decimal, real with 15 significant digits, fixed-point) and the rounding helpers,
 // each checked by reading the text back.
 #include "fuzz.h"

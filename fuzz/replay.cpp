@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Replays saved fuzz inputs through a fuzz target without libFuzzer: every file named, and every file of every
 // folder named, is fed to LLVMFuzzerTestOneInput once. Builds with any compiler.
 #include <cstdint>

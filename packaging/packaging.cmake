@@ -1,8 +1,9 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installation as a desktop program: the executable, its desktop entry, AppStream metainfo and icon in the
 # standard places; a Debian package built by CPack; and tests that validate the desktop entry and the metainfo.
 include(GNUInstallDirs)
 
-set(MURVANTEL_APP_ID "org.murvantel.Murvantel")
+set(MURVANTEL_APP_ID "org.murvantel.murvantel")
 set(MURVANTEL_PACKAGING_DIR ${CMAKE_CURRENT_LIST_DIR})
 
 install(TARGETS murvantel RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
@@ -30,6 +31,8 @@ if(MURVANTEL_TESTS)
   add_test(NAME metainfo_valid
            COMMAND ${APPSTREAMCLI} validate --no-net --pedantic
                    ${MURVANTEL_PACKAGING_DIR}/${MURVANTEL_APP_ID}.metainfo.xml)
+  # Clean means no error, warning, info or pedantic hint either.
+  set_tests_properties(metainfo_valid PROPERTIES FAIL_REGULAR_EXPRESSION "(^|\n)[EWIP]: ")
 endif()
 
 # The Debian package: `cpack -G DEB` in a build directory (see README.md).

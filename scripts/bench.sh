@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds the benchmarks (release) and runs them; extra arguments go to Google Benchmark.
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds everything with AddressSanitizer and UndefinedBehaviorSanitizer,
 # builds the program with clang too, and runs the whole test suite under the offscreen platform. Exits non-zero on
 # any failure or sanitizer report.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Murvantel: a practice program for middle-school mathematics.
 #include "anwendung.h"
 #include "hauptfenster.h"

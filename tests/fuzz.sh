@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the fuzz targets with clang (libFuzzer with AddressSanitizer and UndefinedBehaviorSanitizer) and runs each
 # one for a bounded time, starting from its saved corpus; inputs that reach new code are merged back into
 # fuzz/corpus/<target>, which the test command replays. A fault stops the run and leaves the input that caused it in

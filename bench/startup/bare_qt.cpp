@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up probe of a bare Qt Widgets program: one maximised main window with a menu, ending once it has been painted.
 #include "startprobe.h"
 

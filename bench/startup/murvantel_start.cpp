@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up probe of Murvantel: exactly the program's start-up (Qt set up, the application with its main window and
 // score record, the main window shown maximised; the exercise windows are made when first chosen), ending once the
 // main window has been painted.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up probes: a window reports on standard output when it is first painted, then, 300 ms later, the peak
 // resident memory of the program, and the program ends.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The application: it owns the main window, the score record, the evaluation dialog, the help window and every
 // exercise window, makes each window when it is first needed and wires its signals once.
 #pragma once

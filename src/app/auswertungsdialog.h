@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The evaluation dialog "Auswertung": the score record as it was when the dialog was opened, and "Löschen".
 #pragma once
 

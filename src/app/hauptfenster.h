@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window "Murvantel": its menu leads to every exercise (built from the exercise registry), to the
 // evaluation and out of the program.
 #pragma once

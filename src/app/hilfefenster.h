@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help window "Hilfe": one non-modal window, reused for every window, that shows the help page of the window
 // that asked for it.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The session's score record: right and wrong answers of the exercises that count, and the seconds of practice that
 // the stopwatch measured. One object for the whole run, owned by the application; exercises report to it through
 // their signals.

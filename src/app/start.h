@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the program does before its first window: the command line, the German texts of Qt's own dialogs, the
 // locale, the fonts and the icon, and a clear word when there is no display.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The registry of exercises: every place of the menus Klasse 7, 8 and 9, in menu order, and the window each entry
 // opens. The main window builds those menus from it, and the application makes each window when its entry is first
 // chosen. Adding an exercise means its own files and one line here.

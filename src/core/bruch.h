@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An exact fraction: whole-number numerator and positive denominator, always reduced. The program's text forms of a
 // fraction are its named formatters, so that every exercise writes and expects the same forms.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The computation of the trigonometry window: grid-to-pixel transform, side lengths in cm, the random right triangle.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A straight line through two grid points, with exact slope, intercept and intersection.
 #pragma once
 

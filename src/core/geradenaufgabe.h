@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A line through two random grid points whose slope m and intercept c the pupil reads off the drawing (the parabola
 // window's line entry, and each of the two lines of the line-intersection window).
 #pragma once

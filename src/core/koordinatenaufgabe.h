@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The task of the coordinate-system window: a point to click, and after five points the question whether they form
 // a function.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A task of the parabola window: a parabola, power, root, reciprocal or exponential function drawn on the grid, the
 // answer texts expected for it, its check and the polyline of its graph.
 #pragma once

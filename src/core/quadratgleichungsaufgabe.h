@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The task of the quadratic-equation drill: an equation written out from (x ∓ p)² = q², and its two solutions.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The 10 × 10 grid of 30-pixel squares that the parabola, line-intersection and inequality windows draw: where a grid
 // unit lies in the drawing, and random grid points.
 #pragma once

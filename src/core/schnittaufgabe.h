@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The task of the line-intersection window: two random lines, f (blue) and g (green), with slope and intercept to
 // read off, and their intersection point.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The task of the inequality window: three random lines (purple, blue, green) that share points, the region between
 // them that is filled, and their equations.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Verdict values: what a check found, without words. The German texts of every verdict are made from these values
 // in one place (urteilstext), so that a verdict reads the same in every window and a test can compare values.
 #pragma once

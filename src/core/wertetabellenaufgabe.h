@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tasks of the two value-table windows: f(x) = m·x + c (linear) and f(x) = k·x (proportional), five x values,
 // the y values given, and the checks of the rule and of every column.
 #pragma once

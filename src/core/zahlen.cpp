@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Number texts and number reading shared by every exercise.
 #include "zahlen.h"
 

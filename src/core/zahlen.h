@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Number texts and number reading shared by every exercise: decimal, real, fixed-point, integer input, rounding.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The source of random draws. Every generator takes one by reference, so that the program draws from the clock,
 // a long randomised run from a seed, and a test from a script.
 #pragma once

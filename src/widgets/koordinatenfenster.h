@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The coordinate-system window: a point given by its coordinates is clicked in the grid, and after five points the
 // pupil answers whether they form a function.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The parabola window: a graph on the grid with movable axes, the answer row below it and the check. Eight menu
 // entries open it, each in a mode of its own: normal and general parabolas, power and exponential functions (as
 // exercises or demonstrations), and lines.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "quadratgleichungsdialog.h"
 
 QuadratgleichungsDialog::QuadratgleichungsDialog(const Umgebung &umgebung, QWidget *parent)

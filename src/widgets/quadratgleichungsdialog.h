@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The quadratic-equation drill: an equation to solve, the two solutions typed smaller first, and the check.
 #pragma once
 

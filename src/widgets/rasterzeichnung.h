@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing of the grid that the parabola, line-intersection and inequality windows share: white paper, the red
 // 10 × 10 grid of 30-pixel squares, black axes, and lines through two grid points.
 #pragma once

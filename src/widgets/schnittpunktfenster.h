@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The line-intersection window: two lines f and g drawn on the grid; the pupil reads off their slopes and intercepts
 // and computes the intersection point.
 #pragma once

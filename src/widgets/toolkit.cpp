@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The thin layer over Qt that every window uses.
 #include "toolkit.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The thin layer over Qt that every window uses: colours, an image control with its canvas, flood fill,
 // message boxes and modal showing with seams for tests, the clipboard picture, the edit exit event,
 // fonts, and small factories for positioned controls.

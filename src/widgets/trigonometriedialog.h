@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The trigonometry window: a random right triangle with two of its five quantities given; "&Prüfen" shows the true
 // values of the others, for the pupil to compare with what they computed.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What every exercise window is: the one interface through which the application opens it, asks it for its help
 // page and hears of its judged answers.
 #pragma once

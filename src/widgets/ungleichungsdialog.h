@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The inequality window: three lines with the region between them filled; the pupil writes the inequalities that
 // describe it, and "&Prüfen" shows the lines' equations.
 #pragma once

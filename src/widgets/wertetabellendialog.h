@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The value-table windows of linear functions f(x) = m·x + c and of proportional functions f(x) = k·x: five x values,
 // the y values the pupil completes, the rule typed into its boxes, and the checks.
 #pragma once

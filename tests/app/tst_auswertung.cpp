@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the score record and the evaluation dialog.
 #include "auswertungsdialog.h"
 #include "parabelfenster.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the help: every help button and F1 open the German text of their exercise in the one non-modal
 // help window, and the examples in the texts are the answers the exercises themselves expect.
 #include "anwendung.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of start-up and the main window's menu: captions, item names, accelerators and what each entry opens.
 #include "anwendung.h"
 #include "auswertungsdialog.h"

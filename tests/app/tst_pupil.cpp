@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The randomised pupil: a long random sequence of what a pupil can do in every window, with the program's rules
 // checked after every step (only its own texts in message lines, the score counted once per parabola check and
 // cleared only by "Löschen", the time growing only while the stopwatch runs).

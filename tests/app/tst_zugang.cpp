@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of accessibility: accessible names on every edit box and button, verdicts announced to screen readers,
 // and exercises solved with the keyboard alone.
 #include "anwendung.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes many random tasks of every exercise with the answers the program expects, one JSON object a line, for the
 // computer-algebra check (pruefe_mit_sympy.py) to recompute independently.
 //

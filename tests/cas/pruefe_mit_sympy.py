@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Checks the program's tasks and expected answers against SymPy.
 
 Runs the task writer (murvantel_aufgaben) for several seeds and recomputes, with SymPy's exact arithmetic, what every

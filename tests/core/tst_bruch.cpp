@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the exact fraction and the line through two grid points: arithmetic, the program's text forms, rounding,
 // slope, intercept and intersection.
 #include "bruch.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the triangles of the trigonometry window: the bounds of the accepted random right triangles.
 #include "dreiecksaufgabe.h"
 #include "zufall.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the parabola window's plain computations: fraction texts, expected answers and the line texts.
 #include "bruch.h"
 #include "geradenaufgabe.h"

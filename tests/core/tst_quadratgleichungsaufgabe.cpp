@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the quadratic-equation task: the drawn equations and their solutions.
 #include "quadratgleichungsaufgabe.h"
 #include "zufall.h"

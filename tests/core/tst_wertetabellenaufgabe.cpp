@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the value-table tasks: the column check, the verdict texts of the full check, the expected y values.
 #include "urteil.h"
 #include "wertetabellenaufgabe.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the shared number texts, the integer input and the rounding.
 #include "zahlen.h"
 #include "zufall.h"

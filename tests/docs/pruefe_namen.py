@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Every objectName the program gives (windows, controls, menu actions) stands in the name table docs/namen.md.
 
     pruefe_namen.py <source folder>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the quadratic-equation drill: equations from scripted draws, exact checking, both menu variants.
 #include "quadratgleichungsdialog.h"
 #include "testsupport.h"

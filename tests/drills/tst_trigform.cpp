@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the right-triangle trigonometry window: texts, open boxes, check, drawing, resizing.
 #include "dreiecksaufgabe.h"
 #include "testsupport.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the value-table dialogs of linear and proportional functions, driven as a pupil would.
 #include "testsupport.h"
 #include "wertetabellendialog.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the coordinate-system window: clicks judged to the pixel, the question after five points,
 // the count over closing and reopening, and the drawing kept in the window's picture.
 #include "koordinatenfenster.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the line-intersection window: expected slope and intercept texts, verdicts, the intersection point
 // in its forms, the drawing, and the "0,5" → "½" replacement.
 #include "bruch.h"

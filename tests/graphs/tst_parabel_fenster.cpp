@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the parabola window driven through the main menu and its buttons: configurations, tasks, verdicts,
 // score, drawing and stopwatch.
 #include "bruch.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the exponential demonstration and the reciprocal and root tasks of the power-function exercise:
 // scripted tasks, their drawings, expected texts, verdicts and the relabelled answer row.
 #include "parabelaufgabe.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the inequality dialog: the equation texts and their rows, the aqua fill confined to the grid square
 // and bounded by the lines, and the picture on the clipboard.
 #include "gerade.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of drawings on large screens: the whole-number zoom of the drawing windows, shown pixel for pixel,
 // and mouse positions mapped back to the drawing's own pixels.
 #include "koordinatenfenster.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Runs the built program as a user or a script would: --help and --version answer in German and end without a
 window, an unknown option is an error with exit code 2, and without a display the program says so in one German line
 and ends with exit code 1.

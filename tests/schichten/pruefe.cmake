@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds each layer probe and checks that the build fails, for the reason it must, where the layers forbid the include;
 # run by CTest as: cmake -DBAU=<build dir> -P pruefe.cmake
 function(probe ziel soll_gelingen muster)

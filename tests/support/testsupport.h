@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shared test fixtures: the program as a pupil meets it, with scripted draws, answered message boxes and modal
 // windows that do not block; and small helpers to find controls by their objectName and to type as a pupil does.
 #pragma once

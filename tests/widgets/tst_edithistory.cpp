@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the answer boxes' bound: long input is cut to the answer length, so that neither the text nor Qt's undo
 // history of it can grow large, and a new task starts the history afresh.
 #include "testsupport.h"

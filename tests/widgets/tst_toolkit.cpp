@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the toolkit layer: canvas drawing, flood fill, the edit exit event, message boxes and labels.
 #include "testsupport.h"
 #include "toolkit.h"
