@@ -15,6 +15,29 @@ install(FILES ${CMAKE_SOURCE_DIR}/resources/MAINICON.png
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/64x64/apps
         RENAME ${MURVANTEL_APP_ID}.png)
 
+# Who answers for the package; a distribution sets its own.
+set(MURVANTEL_MAINTAINER "Murvantel-Team <team@murvantel.org>" CACHE STRING "Maintainer of the Debian package")
+
+# The manual page and the changelog, compressed as Debian wants them (reproducibly, without a time stamp).
+find_program(GZIP gzip REQUIRED)
+configure_file(${MURVANTEL_PACKAGING_DIR}/changelog.in ${CMAKE_BINARY_DIR}/packaging/changelog @ONLY)
+foreach(datei murvantel.1 changelog)
+  if(datei STREQUAL "murvantel.1")
+    set(quelle ${MURVANTEL_PACKAGING_DIR}/murvantel.1)
+  else()
+    set(quelle ${CMAKE_BINARY_DIR}/packaging/changelog)
+  endif()
+  add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/packaging/${datei}.gz
+                     COMMAND ${GZIP} -9nc ${quelle} > ${CMAKE_BINARY_DIR}/packaging/${datei}.gz
+                     DEPENDS ${quelle} VERBATIM)
+endforeach()
+add_custom_target(murvantel_packaging_files ALL
+                  DEPENDS ${CMAKE_BINARY_DIR}/packaging/murvantel.1.gz ${CMAKE_BINARY_DIR}/packaging/changelog.gz)
+install(FILES ${CMAKE_BINARY_DIR}/packaging/murvantel.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+# The package is native (its version has no Debian revision): its changelog is changelog.gz.
+install(FILES ${CMAKE_BINARY_DIR}/packaging/changelog.gz ${MURVANTEL_PACKAGING_DIR}/copyright
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/murvantel)
+
 # The test command validates both files.
 if(MURVANTEL_TESTS)
   find_program(DESKTOP_FILE_VALIDATE desktop-file-validate)
@@ -41,27 +64,29 @@ set(CPACK_PACKAGE_NAME "murvantel")
 set(CPACK_PACKAGE_VENDOR "Murvantel")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Übungsprogramm für Mathematik der Klassen 7 bis 9")
-string(CONCAT CPACK_PACKAGE_DESCRIPTION
-    "Murvantel ist ein Übungsprogramm für Mathematik der Mittelstufe mit deutscher Oberfläche: Parabeln, "
-    "Potenz- und Exponentialfunktionen, Geraden und ihre Schnittpunkte, Wertetabellen, quadratische "
-    "Gleichungen und Berechnungen in rechtwinkligen Dreiecken.")
-set(CPACK_PACKAGE_CONTACT "Murvantel <murvantel@localhost>")
+# Lines of at most 80 characters, as Debian's control files want them.
+string(CONCAT CPACK_DEBIAN_PACKAGE_DESCRIPTION
+    "Murvantel ist ein Übungsprogramm für Mathematik der Mittelstufe mit\n"
+    "deutscher Oberfläche: Parabeln, Potenz- und Exponentialfunktionen,\n"
+    "Geraden und ihre Schnittpunkte, Wertetabellen, quadratische Gleichungen\n"
+    "und Berechnungen in rechtwinkligen Dreiecken.")
+set(CPACK_PACKAGE_CONTACT "${MURVANTEL_MAINTAINER}")
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${MURVANTEL_MAINTAINER}")
 set(CPACK_PACKAGING_INSTALL_PREFIX "/usr")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION "education")
 set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://murvantel.org/")
-# Debian's own Qt packages, the German texts of Qt's dialogs, the fonts that stand in for Arial and
-# Courier New, and the platform plugins that draw the windows.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "libqt6widgets6, libqt6gui6, libqt6core6, qt6-translations-l10n, fonts-liberation2, qt6-qpa-plugins")
-# The C and C++ libraries (and exact versions of the above) come from the binary itself where dpkg-shlibdeps is
-# at hand.
+# The German texts of Qt's dialogs, the fonts that stand in for Arial and Courier New, and the platform plugins that
+# draw the windows; the libraries the program links (Qt, C, C++) come from the binary itself through
+# dpkg-shlibdeps, each once. Wayland sessions run it natively with Qt's Wayland plugin.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-translations-l10n, fonts-liberation2, qt6-qpa-plugins")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 find_program(DPKG_SHLIBDEPS dpkg-shlibdeps)
 if(DPKG_SHLIBDEPS)
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 else()
-  string(APPEND CPACK_DEBIAN_PACKAGE_DEPENDS ", libc6, libstdc++6, libgcc-s1")
+  string(APPEND CPACK_DEBIAN_PACKAGE_DEPENDS ", libqt6widgets6, libqt6gui6, libqt6core6, libc6, libstdc++6, libgcc-s1")
 endif()
 include(CPack)

@@ -4,7 +4,8 @@
 set -euo pipefail
 
 packages=(cmake ninja-build g++ qt6-base-dev qt6-translations-l10n qt6-qpa-plugins fonts-liberation2 libbenchmark-dev
-          desktop-file-utils appstream python3-sympy clang libclang-rt-14-dev "$@")
+          desktop-file-utils appstream python3-sympy clang libclang-rt-14-dev lintian dpkg-dev
+          "$@")
 
 missing=()
 for p in "${packages[@]}"; do
