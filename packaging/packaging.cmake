@@ -11,9 +11,15 @@ install(FILES ${MURVANTEL_PACKAGING_DIR}/${MURVANTEL_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${MURVANTEL_PACKAGING_DIR}/${MURVANTEL_APP_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
-install(FILES ${CMAKE_SOURCE_DIR}/resources/MAINICON.png
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/64x64/apps
-        RENAME ${MURVANTEL_APP_ID}.png)
+# The icon: scalable, and drawn from it at every size the icon theme knows (scripts/icons.sh).
+install(FILES ${CMAKE_SOURCE_DIR}/resources/icons/murvantel.svg
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
+        RENAME ${MURVANTEL_APP_ID}.svg)
+foreach(groesse 16 22 24 32 48 64 128 256)
+  install(FILES ${CMAKE_SOURCE_DIR}/resources/icons/murvantel-${groesse}.png
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${groesse}x${groesse}/apps
+          RENAME ${MURVANTEL_APP_ID}.png)
+endforeach()
 
 # Who answers for the package; a distribution sets its own.
 set(MURVANTEL_MAINTAINER "Murvantel-Team <team@murvantel.org>" CACHE STRING "Maintainer of the Debian package")

@@ -101,7 +101,11 @@ void richteEin(QApplication &app)
     QApplication::setFont(tk::font(QStringLiteral("System"), 13));
     QApplication::setApplicationName(QStringLiteral("Murvantel"));
     QApplication::setApplicationVersion(QStringLiteral(MURVANTEL_VERSION));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/MAINICON")));
+    // The icon in the sizes window managers and task bars ask for.
+    QIcon icon(QStringLiteral(":/MAINICON"));
+    for (const int groesse : {16, 32, 48, 128, 256})
+        icon.addFile(QStringLiteral(":/icons/%1.png").arg(groesse), QSize(groesse, groesse));
+    QApplication::setWindowIcon(icon);
 }
 
 } // namespace start
