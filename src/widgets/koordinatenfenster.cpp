@@ -29,7 +29,8 @@ KoordinatenFenster::KoordinatenFenster(const Umgebung &umgebung, QWidget *parent
     setPalette(pal);
     setAutoFillBackground(true);
 
-    m_bild = new tk::ImageControl(this, "Bild", {0, 0, width(), height() - kLeistenHoehe});
+    // The picture has the drawing's size; the control covers the area above the panel.
+    m_bild = new tk::ImageControl(this, "Bild", QRect(QPoint(0, 0), kEntwurfsflaeche));
     m_bild->setAttribute(Qt::WA_TransparentForMouseEvents);
     tk::Canvas &canvas = m_bild->canvas();
     canvas.Font = font();
@@ -89,21 +90,10 @@ void KoordinatenFenster::resizeEvent(QResizeEvent *event)
     const QSize flaeche(width(), std::max(1, height() - kLeistenHoehe));
     m_leiste->setGeometry(0, flaeche.height(), width(), kLeistenHoehe);
     m_bild->resize(flaeche);
-    // A window larger than designed shows the drawing at the largest whole zoom that fits; the picture then covers
-    // the area in drawing pixels.
-    const int zoom = tk::ImageControl::fittingZoom(kEntwurfsflaeche, flaeche);
-    m_bild->setZoom(zoom);
-    const QSize noetig((flaeche.width() + zoom - 1) / zoom, (flaeche.height() + zoom - 1) / zoom);
-    // The picture grows with the window and never shrinks, so that marks survive minimising and restoring.
-    QImage &bild = m_bild->image();
-    if (noetig.width() > bild.width() || noetig.height() > bild.height()) {
-        QImage groesser(noetig.expandedTo(bild.size()), QImage::Format_RGB32);
-        groesser.fill(tk::clWhite);
-        for (int y = 0; y < bild.height(); ++y)
-            std::copy_n(reinterpret_cast<const QRgb *>(bild.constScanLine(y)), bild.width(),
-                        reinterpret_cast<QRgb *>(groesser.scanLine(y)));
-        bild = groesser;
-    }
+    // A window larger than designed shows the drawing at the largest whole zoom that fits. The picture keeps the
+    // drawing's own size whatever the window's: its grid, axes and the marks of clicks on them. A click beyond it
+    // (white space at any zoom) is judged, and leaves no mark to keep.
+    m_bild->setZoom(tk::ImageControl::fittingZoom(kEntwurfsflaeche, flaeche));
 }
 
 void KoordinatenFenster::neuesKoordinatensystem()

@@ -49,6 +49,7 @@ private slots:
     void schnittpunkt();
     void koordinatensystemKlick_data();
     void koordinatensystemKlick();
+    void koordinatensystemInRiesigenFenstern();
 };
 
 void TestZoom::fittingZoom_data()
@@ -212,8 +213,31 @@ void TestZoom::koordinatensystemKlick()
         for (int x = 241; x <= 252; ++x)
             dark += qRed(bitmap.pixel(x, y)) < 128 && qGreen(bitmap.pixel(x, y)) < 128;
     QVERIFY(dark > 0);
-    QVERIFY(bitmap.width() * zoom >= bild->width());
-    QVERIFY(bitmap.height() * zoom >= bild->height());
+    // The picture keeps the drawing's own size, whatever the window's.
+    QCOMPARE(bitmap.size(), QSize(760, 416));
+}
+
+// Found by a hostile resize: the picture took the widest width and the tallest height the window ever had, 600 MiB
+// after 12000 × 200 and 200 × 12000, kept after shrinking and closing, and a failed allocation crashed the window.
+// The picture now keeps the drawing's size, and its grid and marks stay where they were.
+void TestZoom::koordinatensystemInRiesigenFenstern()
+{
+    Programm programm;
+    programm.waehle("Koordinatensystem1");
+    auto *funktion = programm.fenster<KoordinatenFenster>("Koordinatensystem1");
+    QVERIFY(QTest::qWaitForWindowActive(funktion));
+    setClientSize(funktion, QSize(760, 509));
+    QTest::mouseClick(kind<QPushButton>(funktion, "Button1"), Qt::LeftButton);
+    tk::ImageControl *bild = kind<tk::ImageControl>(funktion, "Bild");
+    const QImage vorher = bild->image();
+    for (const QSize groesse : {QSize(12000, 200), QSize(200, 12000), QSize(760, 509)}) {
+        funktion->setWindowState(Qt::WindowNoState);
+        funktion->resize(groesse);
+        QCoreApplication::processEvents();
+        QCOMPARE(bild->image().size(), QSize(760, 416));
+    }
+    QCOMPARE(bild->image(), vorher);
+    funktion->close();
 }
 
 QTEST_MAIN(TestZoom)
