@@ -12,7 +12,9 @@ int main(int argc, char *argv[])
 {
     if (const auto ende = start::befehlszeile(argc, argv))
         return *ende;
+    const int endesignale = start::endesignaleSperren();
     const std::unique_ptr<QApplication> app(start::anwendungsobjekt(argc, argv));
+    start::endesignaleBeachten(*app, endesignale);
     start::richteEin(*app);
     Uhrzufall zufall;
     tk::Dialogfuehrung dialoge;

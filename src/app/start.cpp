@@ -8,7 +8,12 @@
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QSocketNotifier>
 #include <QTranslator>
+
+#include <csignal>
+#include <sys/signalfd.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -88,6 +93,30 @@ QApplication *anwendungsobjekt(int &argc, char *argv[])
     auto *app = new QApplication(argc, argv);
     qInstallMessageHandler(vorher);
     return app;
+}
+
+int endesignaleSperren()
+{
+    sigset_t signale;
+    sigemptyset(&signale);
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP})
+        sigaddset(&signale, signal);
+    if (sigprocmask(SIG_BLOCK, &signale, nullptr) != 0)
+        return -1;
+    return signalfd(-1, &signale, SFD_CLOEXEC | SFD_NONBLOCK);
+}
+
+void endesignaleBeachten(QApplication &app, int deskriptor)
+{
+    if (deskriptor < 0)
+        return;
+    auto *melder = new QSocketNotifier(deskriptor, QSocketNotifier::Read, &app);
+    QObject::connect(melder, &QSocketNotifier::activated, &app, [deskriptor] {
+        signalfd_siginfo info;
+        while (::read(deskriptor, &info, sizeof info) == sizeof info) {
+        }
+        QCoreApplication::quit();
+    });
 }
 
 void richteEin(QApplication &app)

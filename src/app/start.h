@@ -17,6 +17,13 @@ std::optional<int> befehlszeile(int argc, char *argv[]);
 // ends the process with exit code 1 (Qt itself would abort).
 QApplication *anwendungsobjekt(int &argc, char *argv[]);
 
+// SIGTERM, SIGINT and SIGHUP end the program through its event loop, as closing the main window does, so that what
+// is being written is finished. endesignaleSperren() must run before the application object makes any thread (it
+// blocks the signals in every thread to come and returns a descriptor they can be read from);
+// endesignaleBeachten() quits the event loop when one arrives.
+int endesignaleSperren();
+void endesignaleBeachten(QApplication &app, int deskriptor);
+
 // The German texts of Qt's own dialogs, the default locale, the fonts and the icon.
 void richteEin(QApplication &app);
 

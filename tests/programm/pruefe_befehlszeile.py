@@ -1,14 +1,16 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Runs the built program as a user or a script would: --help and --version answer in German and end without a
-window, an unknown option is an error with exit code 2, and without a display the program says so in one German line
-and ends with exit code 1.
+window, an unknown option is an error with exit code 2, without a display the program says so in one German line
+and ends with exit code 1, and SIGTERM, SIGINT and SIGHUP end a running session through its event loop (exit 0).
 
     pruefe_befehlszeile.py <path of murvantel>
 """
 import os
+import signal
 import subprocess
 import sys
+import time
 
 programm = sys.argv[1]
 fehler = []
@@ -52,6 +54,21 @@ for name, umgebung in (('no display', {'QT_QPA_PLATFORM': 'xcb'}),
     r = lauf([], umgebung)
     zeilen = [z for z in r.stderr.splitlines() if z.strip()]
     erwarte(name, r.returncode == 1 and len(zeilen) == 1 and 'Keine Anzeige' in zeilen[0], r)
+
+# A running session, on a screen of its own, ended by a signal: through the event loop, so exit code 0.
+for zeichen in (signal.SIGTERM, signal.SIGINT, signal.SIGHUP):
+    env = dict(os.environ, QT_QPA_PLATFORM='offscreen')
+    p = subprocess.Popen([programm], env=env, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+    time.sleep(3)
+    laeuft = p.poll() is None
+    p.send_signal(zeichen)
+    try:
+        ausgabe, fehlertext = p.communicate(timeout=30)
+    except subprocess.TimeoutExpired:
+        p.kill()
+        ausgabe, fehlertext = p.communicate()
+    r = subprocess.CompletedProcess(p.args, p.returncode, ausgabe, fehlertext)
+    erwarte(signal.Signals(zeichen).name, laeuft and p.returncode == 0, r)
 
 if fehler:
     print('\n\n'.join(fehler))
