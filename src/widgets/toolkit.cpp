@@ -276,11 +276,15 @@ int Dialogfuehrung::nachricht(const QString &text, MsgType type, MsgButtons butt
     QMessageBox box(type == MsgType::Confirmation ? QMessageBox::Question : QMessageBox::Information,
                     type == MsgType::Confirmation ? QStringLiteral("Bestätigen") : QStringLiteral("Information"),
                     text);
+    // The program names the buttons itself, so that they are German without Qt's translation files too.
     if (buttons == MsgButtons::YesNo) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         box.setDefaultButton(QMessageBox::Yes);
+        box.button(QMessageBox::Yes)->setText(QStringLiteral("&Ja"));
+        box.button(QMessageBox::No)->setText(QStringLiteral("&Nein"));
     } else {
         box.setStandardButtons(QMessageBox::Cancel);
+        box.button(QMessageBox::Cancel)->setText(QStringLiteral("Abbrechen"));
     }
     switch (box.exec()) {
     case QMessageBox::Yes:
@@ -479,7 +483,7 @@ QPushButton *button(QWidget *parent, const char *name, const QRect &geometry, co
 QPushButton *cancelButton(QWidget *parent, const char *name, const QRect &geometry, const QFont &font,
                           const QString &caption)
 {
-    const QString text = caption.isNull() ? QCoreApplication::translate("QPlatformTheme", "Cancel") : caption;
+    const QString text = caption.isNull() ? QStringLiteral("Abbrechen") : caption;
     auto *b = button(parent, name, geometry, text, font);
     b->setIcon(QApplication::style()->standardIcon(QStyle::SP_DialogCancelButton));
     return b;
@@ -505,7 +509,7 @@ static QIcon helpIcon()
 QPushButton *helpButton(QWidget *parent, const char *name, const QRect &geometry, const QFont &font,
                         const QString &caption)
 {
-    const QString text = caption.isNull() ? QCoreApplication::translate("QPlatformTheme", "Help") : caption;
+    const QString text = caption.isNull() ? QStringLiteral("Hilfe") : caption;
     auto *b = button(parent, name, geometry, text, font);
     b->setIcon(helpIcon());
     return b;

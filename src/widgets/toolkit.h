@@ -176,7 +176,7 @@ constexpr int kAntwortlaenge = 64;
 QLineEdit *edit(QWidget *parent, const char *name, const QRect &geometry, const QFont &font);
 QPushButton *button(QWidget *parent, const char *name, const QRect &geometry, const QString &text,
                     const QFont &font);
-// The standard cancel and help buttons: the style's glyph and, without a caption, Qt's (translated) text.
+// The standard cancel and help buttons: the style's glyph and, without a caption, "Abbrechen" and "Hilfe".
 QPushButton *cancelButton(QWidget *parent, const char *name, const QRect &geometry, const QFont &font,
                           const QString &caption = QString());
 QPushButton *helpButton(QWidget *parent, const char *name, const QRect &geometry, const QFont &font,
