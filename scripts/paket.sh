@@ -6,7 +6,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/deps.sh
 build=${PAKET_BUILD:-build/release}
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DMURVANTEL_TESTS=OFF -DMURVANTEL_BENCH=OFF >/dev/null
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DMURVANTEL_TESTS=OFF -DMURVANTEL_BENCH=OFF \
+    -DMURVANTEL_FUZZ=OFF >/dev/null
 cmake --build "$build"
 rm -f "$build"/murvantel_*.deb
 (cd "$build" && cpack -G DEB >/dev/null)

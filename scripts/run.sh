@@ -4,6 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/deps.sh
-cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DMURVANTEL_TESTS=OFF -DMURVANTEL_BENCH=OFF >/dev/null
+cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DMURVANTEL_TESTS=OFF -DMURVANTEL_BENCH=OFF \
+    -DMURVANTEL_FUZZ=OFF >/dev/null
 cmake --build build/release --target murvantel
 exec ./build/release/murvantel
