@@ -44,5 +44,5 @@ aufnahme parabel alt+8 Up Right n alt+n
 # Two lines and their intersection point.
 aufnahme schnittpunkt alt+7 s alt+n alt+p alt+s
 # A value table of a linear function.
-aufnahme wertetabelle alt+7 l alt+n
+aufnahme wertetabelle alt+7 l Return alt+n
 echo "screenshots in $ziel"

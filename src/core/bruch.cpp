@@ -25,8 +25,8 @@ Breit ggT(Breit a, Breit b)
     return a;
 }
 
-// Reduces a wide fraction into the 64-bit one.
-Bruch gekuerzt(Breit zaehler, Breit nenner)
+// Reduces a wide fraction in place, its denominator made positive.
+void kuerzen(Breit &zaehler, Breit &nenner)
 {
     Q_ASSERT(nenner != 0);
     if (nenner < 0) {
@@ -38,6 +38,12 @@ Bruch gekuerzt(Breit zaehler, Breit nenner)
         zaehler /= g;
         nenner /= g;
     }
+}
+
+// The reduced result of a computation on 128 bits; it must fit 64.
+Bruch gekuerzt(Breit zaehler, Breit nenner)
+{
+    kuerzen(zaehler, nenner);
     Q_ASSERT(zaehler >= INT64_MIN && zaehler <= INT64_MAX && nenner <= INT64_MAX);
     return Bruch(static_cast<std::int64_t>(zaehler), static_cast<std::int64_t>(nenner));
 }
@@ -46,17 +52,8 @@ Bruch gekuerzt(Breit zaehler, Breit nenner)
 
 Bruch::Bruch(std::int64_t zaehler, std::int64_t nenner)
 {
-    Q_ASSERT(nenner != 0);
     Breit z = zaehler, n = nenner;
-    if (n < 0) {
-        z = -z;
-        n = -n;
-    }
-    const Breit g = ggT(z, n);
-    if (g > 1) {
-        z /= g;
-        n /= g;
-    }
+    kuerzen(z, n);
     m_zaehler = static_cast<std::int64_t>(z);
     m_nenner = static_cast<std::int64_t>(n);
 }
