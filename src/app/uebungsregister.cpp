@@ -73,7 +73,7 @@ const QList<Platz> &plaetze()
         {A::Eintrag, "Demo1", "Exponentialfunktionen1", "&Exponentialfunktionen", neu<P>, P::DemoExponentialfunktionen},
 
         {A::Untermenue, "", "MenuItem3", "Klasse &9"},
-        {A::Untermenue, "MenuItem3", "MenuItem4", "&Trigonometie"},
+        {A::Untermenue, "MenuItem3", "MenuItem4", "&Trigonometrie"},
         {A::Eintrag, "MenuItem4", "MenuItem5", "&Berechnungen in rechtwinkligen Dreiecken", neu<TrigonometrieDialog>},
     };
     return liste;

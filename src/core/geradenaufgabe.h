@@ -4,9 +4,11 @@
 #pragma once
 
 #include "gerade.h"
+#include "loesungsweg.h"
 #include "urteil.h"
 #include "zufall.h"
 
+#include <optional>
 #include <variant>
 
 struct GeradenAufgabe {
@@ -25,4 +27,9 @@ struct GeradenAufgabe {
     QString achsenabschnitt() const { return gerade().achsenabschnitt().text(); }
 
     std::variant<KeineAufgabe, GeradenUrteil> pruefe(const QString &m, const QString &c) const;
+
+    // The worked solution: m as Δy/Δx from two grid points, reduced, and c read where the line meets the y axis.
+    Loesungsweg loesungsweg() const;
+    // The wanted-form hint for the typed m and c ("Richtig gerechnet – schreibe 1/2 statt 0,5."), if one applies.
+    std::optional<QString> formhinweis(const QString &m, const QString &c) const;
 };

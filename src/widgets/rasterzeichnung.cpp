@@ -52,4 +52,10 @@ void gerade(tk::Canvas &canvas, const Gerade &g)
     canvas.Line(raster::spalte(-5), raster::zeile(g.wert(Bruch(-5))), raster::spalte(5), raster::zeile(g.wert(Bruch(5))));
 }
 
+void steigungsdreieck(tk::Canvas &canvas, const Gerade &g)
+{
+    Q_UNUSED(canvas);
+    Q_UNUSED(g);
+}
+
 } // namespace rasterzeichnung

@@ -19,5 +19,7 @@ void achsen(tk::Canvas &canvas, int nx, int ny, int xEinsLinks);
 void koordinatensystem(tk::Canvas &canvas);
 // The line in the pen colour from column raster::spalte(−5) to raster::spalte(5).
 void gerade(tk::Canvas &canvas, const Gerade &g);
+// The marks of a line's worked solution: its two grid points and the slope triangle between them.
+void steigungsdreieck(tk::Canvas &canvas, const Gerade &g);
 
 } // namespace rasterzeichnung

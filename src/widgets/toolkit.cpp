@@ -17,6 +17,7 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPixmap>
+#include <QShortcut>
 #include <QStyle>
 
 #include <cmath>
@@ -531,6 +532,31 @@ QFrame *bevel(QWidget *parent, const char *name, const QRect &geometry)
     f->setGeometry(geometry);
     f->lower();
     return f;
+}
+
+} // namespace tk
+
+namespace tk {
+
+void enterChecks(QWidget *window, QPushButton *check)
+{
+    for (QLineEdit *box : window->findChildren<QLineEdit *>()) {
+        QObject::connect(box, &QLineEdit::returnPressed, check, [check] {
+            if (check->isVisible() && check->isEnabled())
+                check->click();
+        });
+    }
+}
+
+void escapeCloses(QWidget *window, QPushButton *close)
+{
+    auto *esc = new QShortcut(QKeySequence(Qt::Key_Escape), window);
+    esc->setObjectName(QStringLiteral("EscSchliesst"));
+    esc->setContext(Qt::WindowShortcut);
+    QObject::connect(esc, &QShortcut::activated, close, [close] {
+        if (close->isVisible() && close->isEnabled())
+            close->click();
+    });
 }
 
 } // namespace tk

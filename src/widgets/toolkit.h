@@ -187,3 +187,13 @@ QWidget *panel(QWidget *parent, const char *name, const QRect &geometry);
 QFrame *bevel(QWidget *parent, const char *name, const QRect &geometry);
 
 } // namespace tk
+
+namespace tk {
+
+// Enter in any answer box of `window` clicks `check`, while that button is shown and enabled: a pupil who has typed
+// the last value presses Enter, as in every other program.
+void enterChecks(QWidget *window, QPushButton *check);
+// Esc anywhere in `window` clicks `close`, so that closing does all that the window's own close button does.
+void escapeCloses(QWidget *window, QPushButton *close);
+
+} // namespace tk

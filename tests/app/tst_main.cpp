@@ -239,7 +239,7 @@ void TestMain::menuTree()
         "    Potenzfunktionen3|Po&tenzfunktionen",
         "    Exponentialfunktionen1|&Exponentialfunktionen",
         "MenuItem3|Klasse &9",
-        "  MenuItem4|&Trigonometie",
+        "  MenuItem4|&Trigonometrie",
         "    MenuItem5|&Berechnungen in rechtwinkligen Dreiecken",
         "Auswertung1|Auswertung",
         "  Anzeigen1|Anzeigen",
