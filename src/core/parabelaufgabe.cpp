@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "parabelaufgabe.h"
 
+#include "eingabeform.h"
 #include "zahlen.h"
 
 #include <cmath>
@@ -140,4 +141,336 @@ QString basisText(std::int32_t basis, bool kehrwert)
 QString loesungstext(const std::array<QString, 4> &s)
 {
     return QStringLiteral("y=") + s[0] + QStringLiteral("x²+") + s[1] + QStringLiteral("x+") + s[2];
+}
+
+namespace {
+
+// A number as the steps write it: the fraction text with a real minus sign.
+QString zahl(const Bruch &b)
+{
+    return b.text().replace(QLatin1Char('-'), QChar(0x2212));
+}
+
+QString zahl(std::int64_t n)
+{
+    return zahl(Bruch(n));
+}
+
+// A point of the grid: «S(2 ¦ −1)».
+QString punkt(const QString &name, std::int64_t x, std::int64_t y)
+{
+    return QStringLiteral("%1(%2 ¦ %3)").arg(name, zahl(x), zahl(y));
+}
+
+// " + 3", " − 3/2"; nothing for 0.
+QString plusTerm(const Bruch &c)
+{
+    if (c == Bruch(0))
+        return QString();
+    return (c.istNegativ() ? QStringLiteral(" − ") : QStringLiteral(" + ")) + zahl(c.betrag());
+}
+
+// The coefficient of a power of x at the start of a term, without its sign: «» for 1, «3» for 3, «1/2·» for 1/2.
+QString faktorOhneVorzeichen(const Bruch &betrag)
+{
+    if (betrag == Bruch(1))
+        return QString();
+    return betrag.istGanz() ? zahl(betrag) : zahl(betrag) + QStringLiteral("·");
+}
+
+// a·x² + b·x + c as a teacher writes it: «−1/2·x² + 3x − 11/2», «x² − 4x + 6», «−x² − 5».
+QString polynom(const Bruch &a, const Bruch &b, const Bruch &c)
+{
+    QString text;
+    const auto glied = [&text](const Bruch &k, const QString &potenz) {
+        if (k == Bruch(0))
+            return;
+        if (text.isEmpty())
+            text = k.istNegativ() ? QStringLiteral("−") : QString();
+        else
+            text += k.istNegativ() ? QStringLiteral(" − ") : QStringLiteral(" + ");
+        text += potenz.isEmpty() ? zahl(k.betrag()) : faktorOhneVorzeichen(k.betrag()) + potenz;
+    };
+    glied(a, QStringLiteral("x²"));
+    glied(b, QStringLiteral("x"));
+    glied(c, QString());
+    return text.isEmpty() ? QStringLiteral("0") : text;
+}
+
+// «(x − 2)», «(x + 1)», «x» for no shift.
+QString klammer(std::int64_t d)
+{
+    if (d == 0)
+        return QStringLiteral("x");
+    return QStringLiteral("(x") + plusTerm(Bruch(-d)) + QStringLiteral(")");
+}
+
+// The factor before a bracket: «», «−», «2·», «−1/2·».
+QString vorKlammer(const Bruch &a)
+{
+    return (a.istNegativ() ? QStringLiteral("−") : QString()) + faktorOhneVorzeichen(a.betrag())
+           + (a.betrag() != Bruch(1) && a.betrag().istGanz() ? QStringLiteral("·") : QString());
+}
+
+// What the pupil types, quoted; an empty box is named as such.
+QString getippt(const QString &text)
+{
+    return text.isEmpty() ? QStringLiteral("nichts (leer lassen)") : QStringLiteral("„%1“").arg(text);
+}
+
+// The power as the steps write it: «²», «³», «^4», «^(−1)», «^½».
+QString hoch(ParabelAufgabe::Typ typ, std::int32_t n)
+{
+    if (typ == ParabelAufgabe::Typ::Wurzel)
+        return QStringLiteral("^½");
+    if (n == 2)
+        return QStringLiteral("²");
+    if (n == 3)
+        return QStringLiteral("³");
+    if (n < 0)
+        return QStringLiteral("^(%1)").arg(zahl(n));
+    return QStringLiteral("^%1").arg(n);
+}
+
+} // namespace
+
+QList<int> ParabelAufgabe::kaesten(bool quadratischeForm) const
+{
+    if (typ == Typ::Exponential)
+        return {0};
+    if (quadratischeForm)
+        return {0, 1, 2};
+    return {0, 1, 3, 2};
+}
+
+bool ParabelAufgabe::richtig(const std::array<QString, 4> &getippt, bool quadratischeForm, bool allgemein) const
+{
+    const auto s = erwartet(quadratischeForm, allgemein);
+    for (const int i : kaesten(quadratischeForm))
+        if (getippt[std::size_t(i)] != s[std::size_t(i)])
+            return false;
+    return true;
+}
+
+std::optional<QString> ParabelAufgabe::formhinweis(const std::array<QString, 4> &getippt, bool quadratischeForm,
+                                                   bool allgemein) const
+{
+    const auto s = erwartet(quadratischeForm, allgemein);
+    // The sign box of a normal parabola or a power function holds "-" or nothing; "1", "+1" and "+" say the same
+    // as nothing, "-1" the same as "-".
+    const auto vorzeichen = [](const QString &text) -> std::optional<int> {
+        const QString t = text.trimmed();
+        if (t.isEmpty() || t == QLatin1String("+") || t == QLatin1String("1") || t == QLatin1String("+1"))
+            return 1;
+        if (t == QLatin1String("-") || t == QLatin1String("-1") || t == QString(QChar(0x2212)))
+            return -1;
+        return std::nullopt;
+    };
+    const bool nurVorzeichen = typ != Typ::Exponential && !allgemein;
+    for (const int k : kaesten(quadratischeForm)) {
+        const auto i = std::size_t(k);
+        if (getippt[i] == s[i])
+            continue;
+        if (i == 0 && nurVorzeichen) {
+            const auto v = vorzeichen(getippt[i]);
+            if (v && *v == (gespiegelt ? -1 : 1))
+                return eingabeform::hinweistext(s[i].isEmpty() ? QStringLiteral("nichts") : s[i], getippt[i]);
+            continue;
+        }
+        if (i == 3 && typ == Typ::Wurzel) {
+            // The root's exponent is the sign ½, which the box makes from a typed "0,5".
+            const auto wert = eingabeform::lies(getippt[i]);
+            if (wert && *wert == Bruch(1, 2))
+                return eingabeform::hinweistext(QStringLiteral("0,5 (das Feld macht daraus ½)"), getippt[i]);
+            continue;
+        }
+        if (auto h = eingabeform::hinweis(getippt[i], s[i]))
+            return h;
+    }
+    return std::nullopt;
+}
+
+QList<QPoint> ParabelAufgabe::markierungen(bool allgemein) const
+{
+    if (typ == Typ::Exponential)
+        return {QPoint(0, 1), QPoint(kehrwert ? -1 : 1, basis)};
+    const QPoint s(scheitelX(), scheitelY());
+    if (!allgemein || typ != Typ::Potenz)
+        return {s};
+    // n to the right of the vertex a parabola with factor 1/n rises by n, one with factor a by a after one.
+    const std::int32_t n = streckung.istGanz() ? 1 : std::int32_t(streckung.nenner());
+    const std::int32_t hub = streckung.istGanz() ? std::int32_t(streckung.zaehler()) : n;
+    return {s, s + QPoint(n, gespiegelt ? -hub : hub)};
+}
+
+QList<QPoint> ParabelAufgabe::markierungsPixel(bool allgemein) const
+{
+    const QPoint kreuz = achsenkreuz();
+    QList<QPoint> pixel;
+    for (const QPoint &p : markierungen(allgemein))
+        pixel.append(QPoint(kreuz.x() + 30 * p.x(), kreuz.y() - 30 * p.y()));
+    return pixel;
+}
+
+Loesungsweg ParabelAufgabe::loesungsweg(bool quadratischeForm, bool allgemein) const
+{
+    Loesungsweg weg;
+    const auto s = erwartet(quadratischeForm, allgemein);
+    const auto eingaben = [&](const QStringList &felder) {
+        const QList<int> k = kaesten(quadratischeForm);
+        QStringList teile;
+        for (int j = 0; j < k.size(); ++j) {
+            const QString &text = s[std::size_t(k[j])];
+            weg.eingaben.append({felder[j], text});
+            teile << QStringLiteral("%1 %2").arg(felder[j], getippt(text));
+        }
+        return QStringLiteral("Eingabe: ") + teile.join(QStringLiteral(", ")) + QLatin1Char('.');
+    };
+
+    if (typ == Typ::Exponential) {
+        weg.antwort = kehrwert ? QStringLiteral("f(x) = (%1)^x").arg(zahl(Bruch(1, basis)))
+                               : QStringLiteral("f(x) = %1^x").arg(basis);
+        weg.schritte << QStringLiteral("Der Graph geht durch (0 ¦ 1), denn q⁰ = 1 für jede Basis q.");
+        if (!kehrwert) {
+            weg.schritte << QStringLiteral("Er steigt nach rechts: die Basis ist größer als 1.")
+                         << QStringLiteral("Bei x = 1 liest man ab: f(1) = %1. Da q¹ = q ist, ist q = %1.").arg(basis);
+        } else {
+            weg.schritte << QStringLiteral("Er fällt nach rechts: die Basis ist ein Bruch kleiner als 1.")
+                         << QStringLiteral("Bei x = −1 liest man ab: f(−1) = %1. Da q^(−1) = 1/q ist, ist 1/q = %1, "
+                                           "also q = 1/%1.")
+                                .arg(basis);
+        }
+        weg.schritte << QStringLiteral("Also ") + weg.antwort + QLatin1Char('.') << eingaben({QStringLiteral("Basis q")});
+        return weg;
+    }
+
+    const std::int64_t d = scheitelX();
+    const std::int64_t e = scheitelY();
+    const QString oeffnung = gespiegelt ? QStringLiteral("nach unten") : QStringLiteral("nach oben");
+
+    if (!quadratischeForm) {
+        // x^n, 1/x^n or √x, shifted and perhaps mirrored: the power form is read off directly.
+        const std::int32_t n = exponent;
+        const QString p = punkt(QStringLiteral("S"), d, e);
+        switch (typ) {
+        case Typ::Potenz:
+            if (n == 3)
+                weg.schritte << QStringLiteral("Der Graph läuft %1 und ist punktsymmetrisch zu seinem Mittelpunkt: "
+                                               "Grundfunktion x³, Exponent 3.")
+                                    .arg(gespiegelt ? QStringLiteral("von links oben nach rechts unten")
+                                                    : QStringLiteral("von links unten nach rechts oben"));
+            else if (n == 2)
+                weg.schritte << QStringLiteral("Der Graph hat die Form der Normalparabel: eine Einheit neben dem "
+                                               "Scheitel 1 Einheit, zwei Einheiten daneben 2² = 4 Einheiten %1. "
+                                               "Grundfunktion x², Exponent 2.")
+                                    .arg(gespiegelt ? QStringLiteral("tiefer") : QStringLiteral("höher"));
+            else
+                weg.schritte << QStringLiteral("Der Graph sieht aus wie eine Parabel, ist um den Scheitel aber "
+                                               "flacher und außen steiler (zwei Einheiten daneben wären es schon "
+                                               "2^4 = 16): Grundfunktion x^4, Exponent 4.");
+            weg.schritte << QStringLiteral("%1, bei x%2 der Ursprung (0 ¦ 0), liegt bei %3.")
+                                .arg(n == 3 ? QStringLiteral("Der Mittelpunkt") : QStringLiteral("Der Scheitel"),
+                                     hoch(typ, n), p);
+            break;
+        case Typ::Kehrwert:
+            weg.schritte << (n == -1 ? QStringLiteral("Der Graph hat zwei Äste in gegenüberliegenden Ecken: "
+                                                      "Grundfunktion 1/x = x^(−1), Exponent −1.")
+                                     : QStringLiteral("Der Graph hat zwei Äste auf derselben Seite (%1): "
+                                                      "Grundfunktion 1/x² = x^(−2), Exponent −2.")
+                                           .arg(gespiegelt ? QStringLiteral("unten") : QStringLiteral("oben")))
+                         << QStringLiteral("Die beiden Linien, denen sich die Äste nähern (bei der Grundfunktion "
+                                           "die Achsen), kreuzen sich in %1.")
+                                .arg(p);
+            break;
+        case Typ::Wurzel:
+            weg.schritte << QStringLiteral("Der Graph beginnt in einem Punkt und %1 nach rechts immer flacher: "
+                                           "Grundfunktion √x = x^½, Exponent ½.")
+                                .arg(gespiegelt ? QStringLiteral("fällt") : QStringLiteral("steigt"))
+                         << QStringLiteral("Er beginnt in %1 (bei √x im Ursprung).").arg(p);
+            break;
+        case Typ::Exponential:
+            break;
+        }
+        weg.schritte << (gespiegelt ? QStringLiteral("Der Graph ist an der x-Achse gespiegelt: ein Minus vor die "
+                                                     "Klammer.")
+                                    : QStringLiteral("Der Graph ist nicht gespiegelt: vor der Klammer steht nichts."));
+        const QString rechts = d == 0 ? QStringLiteral("Nicht nach rechts oder links verschoben: (x + 0)")
+                               : QStringLiteral("Um %1 nach %2 verschoben: %3")
+                                     .arg(zahl(d < 0 ? -d : d), d > 0 ? QStringLiteral("rechts") : QStringLiteral("links"),
+                                          klammer(d));
+        const QString oben = e == 0 ? QStringLiteral("nicht nach oben oder unten: + 0")
+                             : QStringLiteral("um %1 nach %2: %3")
+                                   .arg(zahl(e < 0 ? -e : e), e > 0 ? QStringLiteral("oben") : QStringLiteral("unten"),
+                                        plusTerm(Bruch(e)).trimmed());
+        weg.schritte << rechts + QStringLiteral("; ") + oben + QLatin1Char('.');
+        weg.antwort = QStringLiteral("f(x) = %1%2%3%4")
+                          .arg(gespiegelt ? QStringLiteral("−") : QString(), klammer(d), hoch(typ, n),
+                               plusTerm(Bruch(e)));
+        weg.schritte << weg.antwort;
+        QStringList felder{QStringLiteral("vor der Klammer"), QStringLiteral("in der Klammer"),
+                           QStringLiteral("Exponent"), QStringLiteral("nach der Klammer")};
+        weg.schritte << eingaben(felder);
+        if (typ == Typ::Wurzel)
+            weg.schritte << QStringLiteral("Den Exponenten ½ als „0,5“ tippen: das Feld macht daraus „½“.");
+        return weg;
+    }
+
+    // The quadratic form: the vertex form a·(x − d)² + e, expanded.
+    const Bruch a = allgemein ? (gespiegelt ? -streckung : streckung) : Bruch(gespiegelt ? -1 : 1);
+    const Bruch b = a * Bruch(-2 * d);
+    const Bruch c0 = a * Bruch(d * d);
+    const Bruch c = c0 + Bruch(e);
+    weg.antwort = QStringLiteral("f(x) = ") + polynom(a, b, c);
+
+    weg.schritte << QStringLiteral("Scheitelpunkt an den schwarzen Achsen ablesen: %1.")
+                        .arg(punkt(QStringLiteral("S"), d, e));
+    if (!allgemein) {
+        weg.schritte << QStringLiteral("Die Parabel ist %1 geöffnet und so weit wie die Normalparabel: a = %2.")
+                            .arg(oeffnung, zahl(a));
+    } else {
+        const std::int64_t n = streckung.istGanz() ? 1 : streckung.nenner();
+        const std::int64_t hub = streckung.istGanz() ? streckung.zaehler() : n;
+        weg.schritte << QStringLiteral("Vom Scheitel %1 nach rechts geht die Parabel %2 %3, die Normalparabel ginge "
+                                       "%4: a = %5%6.")
+                            .arg(n == 1 ? QStringLiteral("1 Einheit") : QStringLiteral("%1 Einheiten").arg(n),
+                                 QStringLiteral("%1 %2").arg(hub).arg(hub == 1 ? QStringLiteral("Einheit")
+                                                                               : QStringLiteral("Einheiten")),
+                                 oeffnung,
+                                 n == 1 ? QStringLiteral("1") : QString::number(n) + QStringLiteral("² = ") + QString::number(n * n),
+                                 n == 1 ? QString()
+                                        : QStringLiteral("%1%2/%3 = ")
+                                              .arg(gespiegelt ? QStringLiteral("−") : QString())
+                                              .arg(hub)
+                                              .arg(n * n),
+                                 zahl(a));
+    }
+    const QString scheitelform = vorKlammer(a) + (d == 0 ? QStringLiteral("x²") : klammer(d) + QStringLiteral("²"))
+                                 + plusTerm(Bruch(e));
+    weg.schritte << QStringLiteral("Scheitelpunktform f(x) = a·(x − d)² + e: f(x) = %1.").arg(scheitelform);
+    if (d == 0) {
+        weg.schritte << QStringLiteral("Der Scheitel liegt auf der y-Achse: es gibt keine Klammer auszumultiplizieren, "
+                                       "die Zahl vor x ist 0.");
+    } else {
+        const std::int64_t betrag = d < 0 ? -d : d;
+        // Built by joining: a superscript digit right after a placeholder would be read as part of its number.
+        const QString zeichen = d < 0 ? QStringLiteral("+") : QStringLiteral("−");
+        weg.schritte << QString::number(d < 0 ? 1 : 2) + QStringLiteral(". binomische Formel (a ") + zeichen
+                            + QStringLiteral(" b)² = a² ") + zeichen + QStringLiteral(" 2ab + b²: ") + klammer(d)
+                            + QStringLiteral("² = x² ") + zeichen + QStringLiteral(" 2·") + QString::number(betrag)
+                            + QStringLiteral("·x + ") + QString::number(betrag) + QStringLiteral("² = ")
+                            + polynom(Bruch(1), Bruch(-2 * d), Bruch(d * d)) + QLatin1Char('.');
+        if (a != Bruch(1))
+            weg.schritte << QStringLiteral("Mit a = %1 malnehmen: %2(%3) = %4.")
+                                .arg(zahl(a), vorKlammer(a), polynom(Bruch(1), Bruch(-2 * d), Bruch(d * d)),
+                                     polynom(a, b, c0));
+    }
+    if (e != 0)
+        weg.schritte << QStringLiteral("e = %1 dazurechnen: f(x) = %2%3 = %4.")
+                            .arg(zahl(e), polynom(a, b, c0), plusTerm(Bruch(e)), polynom(a, b, c));
+    else
+        weg.schritte << QStringLiteral("e = 0: f(x) = %1.").arg(polynom(a, b, c));
+    weg.schritte << eingaben({QStringLiteral("vor x²"), QStringLiteral("vor x"), QStringLiteral("ohne x")});
+    if (allgemein && (s[1].contains(QLatin1Char('_')) || s[2].contains(QLatin1Char('_'))))
+        weg.schritte << QStringLiteral("Gemischte Zahlen mit Unterstrich: 11/2 = 5 1/2 wird „5_1/2“ geschrieben.");
+    return weg;
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "bruch.h"
+#include "loesungsweg.h"
 #include "urteil.h"
 #include "zufall.h"
 
@@ -13,6 +14,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <variant>
 
 // What the window asks for, by the menu entry it was opened from.
@@ -53,6 +55,27 @@ struct ParabelAufgabe {
     // says, which is the form the window shows now); a general parabola's stretch factor and coefficients when
     // `allgemein`; the base alone for an exponential task.
     std::array<QString, 4> erwartet(bool quadratisch, bool allgemein) const;
+
+    // The boxes the answer row shows, as indices into `erwartet`, from left to right: f(x) = [0] x² + [1] x + [2] in
+    // the quadratic form, f(x) = [0] (x + [1])^[3] + [2] in the power form, f(x) = [0]^x for an exponential task.
+    QList<int> kaesten(bool quadratisch) const;
+    // The window's check: every box the row shows holds exactly its expected text.
+    bool richtig(const std::array<QString, 4> &getippt, bool quadratisch, bool allgemein) const;
+    // The wanted-form line for typed texts that are judged wrong although each box has the right value in another
+    // form ("+3" for 3, "0,5" for 1/2 of a general parabola, "1" or "+" for the empty sign box): the hint of the
+    // first such box, from left to right; none where a value is wrong or nothing differs.
+    std::optional<QString> formhinweis(const std::array<QString, 4> &getippt, bool quadratisch, bool allgemein) const;
+
+    // The worked solution: the vertex (or the shifted origin of a power function, or the point where an exponential
+    // curve shows its base) read off the drawing, the function written from it, and for the quadratic form the vertex
+    // form expanded by the binomial formula. Its `eingaben` are the texts of `kaesten` in that order, exactly as
+    // `erwartet` wants them.
+    Loesungsweg loesungsweg(bool quadratisch, bool allgemein) const;
+    // The grid points the worked solution reads off, in grid units of the drawn axes: the vertex (or the shifted
+    // origin, or (0 ¦ 1) of an exponential task) first, then the point that shows the stretch factor or the base.
+    QList<QPoint> markierungen(bool allgemein) const;
+    // The same points as pixels of the drawing.
+    QList<QPoint> markierungsPixel(bool allgemein) const;
 
     // The graph as the line segments that join its pixel columns 20 to 320, breaking where the function is undefined
     // or leaves the band of the grid. `allgemein` stretches it.

@@ -4,6 +4,7 @@
 #include "geradenaufgabe.h"
 #include "parabelaufgabe.h"
 #include "urteil.h"
+#include "zufall.h"
 
 #include <QTest>
 
@@ -70,6 +71,11 @@ private slots:
     void mber_data();
     void mber();
     void mberOhneAufgabe();
+    void loesungswegZufall();
+    void loesungswegBeispiele_data();
+    void loesungswegBeispiele();
+    void formhinweis_data();
+    void formhinweis();
 };
 
 void TestParabelAufgabe::bruch_data()
@@ -284,6 +290,320 @@ void TestParabelAufgabe::mberOhneAufgabe()
     QVERIFY(!a.gestellt());
     for (const QString &antwort : {QString(), QStringLiteral("0")})
         QVERIFY(std::holds_alternative<KeineAufgabe>(a.pruefe(antwort, antwort)));
+}
+
+namespace {
+
+// The kinds of task the parabola window makes, as its menu entries make them.
+struct Art {
+    const char *name;
+    bool quadratisch, uebungPotenz, allgemein, exponential;
+};
+const Art kArten[] = {
+    {"Normalparabel", true, false, false, false},
+    {"allgemeine Parabel", true, false, true, false},
+    {"Potenzfunktion (Übung)", false, true, false, false},
+    {"Potenzfunktion (Demo)", false, false, false, false},
+    {"Exponentialfunktion", false, false, false, true},
+};
+
+ParabelAufgabe mache(Zufall &zufall, const Art &art)
+{
+    return art.exponential ? ParabelAufgabe::erzeugeExponential(zufall)
+                           : ParabelAufgabe::erzeuge(zufall, art.quadratisch, art.uebungPotenz, art.allgemein);
+}
+
+// The boxes as the pupil fills them from the worked solution: the texts of `eingaben`, box by box from the left.
+std::array<QString, 4> getippt(const ParabelAufgabe &a, const Loesungsweg &weg, bool quadratisch)
+{
+    std::array<QString, 4> kaesten;
+    const QList<int> folge = a.kaesten(quadratisch);
+    for (int j = 0; j < folge.size() && j < weg.eingaben.size(); ++j)
+        kaesten[std::size_t(folge[j])] = weg.eingaben[j].text;
+    return kaesten;
+}
+
+} // namespace
+
+// Thousands of random tasks of every kind: what the worked solution says to type is judged right by the window's
+// check, box for box the expected text; the steps end in that answer, and the marked points lie on the drawn graph.
+void TestParabelAufgabe::loesungswegZufall()
+{
+    Uhrzufall zufall(20261215);
+    for (const Art &art : kArten) {
+        for (int i = 0; i < 3000; ++i) {
+            const ParabelAufgabe a = mache(zufall, art);
+            const Loesungsweg weg = a.loesungsweg(art.quadratisch, art.allgemein);
+            const QString wo = QStringLiteral("%1, Achsen (%2, %3), gespiegelt %4, Exponent %5, Basis %6")
+                                   .arg(QString::fromUtf8(art.name)).arg(a.achseX).arg(a.achseY).arg(a.gespiegelt)
+                                   .arg(a.exponent).arg(a.basis);
+            QCOMPARE(weg.eingaben.size(), a.kaesten(art.quadratisch).size());
+            const auto kaesten = getippt(a, weg, art.quadratisch);
+            QVERIFY2(a.richtig(kaesten, art.quadratisch, art.allgemein), qPrintable(wo));
+            const auto s = a.erwartet(art.quadratisch, art.allgemein);
+            for (int k : a.kaesten(art.quadratisch))
+                QCOMPARE(kaesten[std::size_t(k)], s[std::size_t(k)]);
+            QVERIFY(!a.formhinweis(kaesten, art.quadratisch, art.allgemein));
+            QVERIFY2(weg.schritte.size() >= 3, qPrintable(wo));
+            QVERIFY(weg.antwort.startsWith(QStringLiteral("f(x) = ")));
+            QVERIFY2(weg.schritte.contains(weg.antwort) || weg.schritte.join(QLatin1Char(' ')).contains(weg.antwort.mid(7)),
+                     qPrintable(wo + QStringLiteral(": ") + weg.antwort));
+            // Typed texts use "-", the steps a real minus: no step says "-" where the pupil reads a number.
+            for (const QString &schritt : weg.schritte)
+                QVERIFY2(!schritt.contains(QStringLiteral(" -")) || schritt.startsWith(QStringLiteral("Eingabe")),
+                         qPrintable(schritt));
+
+            // Each marked point is a point of the graph (a drawn segment passes within a pixel of it), but for the
+            // crossing of a reciprocal's asymptotes, which lies at the centre of the drawing.
+            const QList<QLine> graph = a.graph(art.quadratisch, art.allgemein);
+            for (const QPoint &m : a.markierungsPixel(art.allgemein)) {
+                if (a.typ == ParabelAufgabe::Typ::Kehrwert) {
+                    QCOMPARE(m, QPoint(170, 170));
+                    continue;
+                }
+                bool nah = false;
+                for (const QLine &l : graph)
+                    for (const QPoint &e : {l.p1(), l.p2()})
+                        nah = nah || (std::abs(e.x() - m.x()) <= 1 && std::abs(e.y() - m.y()) <= 1);
+                QVERIFY2(nah, qPrintable(wo + QStringLiteral(": Marke (%1, %2)").arg(m.x()).arg(m.y())));
+            }
+        }
+    }
+}
+
+void TestParabelAufgabe::loesungswegBeispiele_data()
+{
+    QTest::addColumn<int>("typ");
+    QTest::addColumn<bool>("gespiegelt");
+    QTest::addColumn<int>("achseX");
+    QTest::addColumn<int>("achseY");
+    QTest::addColumn<int>("exponent");
+    QTest::addColumn<Bruch>("streckung");
+    QTest::addColumn<int>("basis");
+    QTest::addColumn<bool>("kehrwert");
+    QTest::addColumn<bool>("quadratisch");
+    QTest::addColumn<bool>("allgemein");
+    QTest::addColumn<QString>("antwort");
+    QTest::addColumn<QStringList>("schritte"); // steps the worked solution holds, in this order
+    QTest::addColumn<QStringList>("eingaben");
+    QTest::addColumn<QList<QPoint>>("marken");
+
+    const Bruch eins = 1;
+    QTest::newRow("normal (x-2)²+2") << 1 << false << 3 << 7 << 2 << eins << 0 << false << true << false
+        << "f(x) = x² − 4x + 6"
+        << QStringList{"Scheitelpunkt an den schwarzen Achsen ablesen: S(2 ¦ 2).",
+                       "Scheitelpunktform f(x) = a·(x − d)² + e: f(x) = (x − 2)² + 2.",
+                       "2. binomische Formel (a − b)² = a² − 2ab + b²: (x − 2)² = x² − 2·2·x + 2² = x² − 4x + 4.",
+                       "e = 2 dazurechnen: f(x) = x² − 4x + 4 + 2 = x² − 4x + 6.",
+                       "Eingabe: vor x² nichts (leer lassen), vor x „-4“, ohne x „6“."}
+        << QStringList{"", "-4", "6"} << QList<QPoint>{{2, 2}};
+    QTest::newRow("normal -(x+1)²-4") << 1 << true << 6 << 1 << 2 << eins << 0 << false << true << false
+        << "f(x) = −x² − 2x − 5"
+        << QStringList{"Scheitelpunkt an den schwarzen Achsen ablesen: S(−1 ¦ −4).",
+                       "Die Parabel ist nach unten geöffnet und so weit wie die Normalparabel: a = −1.",
+                       "Scheitelpunktform f(x) = a·(x − d)² + e: f(x) = −(x + 1)² − 4.",
+                       "1. binomische Formel (a + b)² = a² + 2ab + b²: (x + 1)² = x² + 2·1·x + 1² = x² + 2x + 1.",
+                       "Mit a = −1 malnehmen: −(x² + 2x + 1) = −x² − 2x − 1.",
+                       "e = −4 dazurechnen: f(x) = −x² − 2x − 1 − 4 = −x² − 2x − 5.",
+                       "Eingabe: vor x² „-“, vor x „-2“, ohne x „-5“."}
+        << QStringList{"-", "-2", "-5"} << QList<QPoint>{{-1, -4}};
+    QTest::newRow("normal on the y axis") << 1 << false << 5 << 2 << 2 << eins << 0 << false << true << false
+        << "f(x) = x² − 3"
+        << QStringList{"Scheitelpunktform f(x) = a·(x − d)² + e: f(x) = x² − 3.",
+                       "Der Scheitel liegt auf der y-Achse: es gibt keine Klammer auszumultiplizieren, die Zahl vor x "
+                       "ist 0.",
+                       "Eingabe: vor x² nichts (leer lassen), vor x „0“, ohne x „-3“."}
+        << QStringList{"", "0", "-3"} << QList<QPoint>{{0, -3}};
+    QTest::newRow("general -1/2(x-3)²-1") << 1 << true << 2 << 4 << 2 << Bruch(1, 2) << 0 << false << true << true
+        << "f(x) = −1/2·x² + 3x − 11/2"
+        << QStringList{"Scheitelpunkt an den schwarzen Achsen ablesen: S(3 ¦ −1).",
+                       "Vom Scheitel 2 Einheiten nach rechts geht die Parabel 2 Einheiten nach unten, die "
+                       "Normalparabel ginge 2² = 4: a = −2/4 = −1/2.",
+                       "Scheitelpunktform f(x) = a·(x − d)² + e: f(x) = −1/2·(x − 3)² − 1.",
+                       "2. binomische Formel (a − b)² = a² − 2ab + b²: (x − 3)² = x² − 2·3·x + 3² = x² − 6x + 9.",
+                       "Mit a = −1/2 malnehmen: −1/2·(x² − 6x + 9) = −1/2·x² + 3x − 9/2.",
+                       "e = −1 dazurechnen: f(x) = −1/2·x² + 3x − 9/2 − 1 = −1/2·x² + 3x − 11/2.",
+                       "Eingabe: vor x² „-1/2“, vor x „3“, ohne x „-5_1/2“.",
+                       "Gemischte Zahlen mit Unterstrich: 11/2 = 5 1/2 wird „5_1/2“ geschrieben."}
+        << QStringList{"-1/2", "3", "-5_1/2"} << QList<QPoint>{{3, -1}, {5, -3}};
+    QTest::newRow("general 3 down") << 1 << true << 8 << 3 << 2 << Bruch(3) << 0 << false << true << true
+        << "f(x) = −3x² − 18x − 29"
+        << QStringList{"Vom Scheitel 1 Einheit nach rechts geht die Parabel 3 Einheiten nach unten, die Normalparabel "
+                       "ginge 1: a = −3.",
+                       "Scheitelpunktform f(x) = a·(x − d)² + e: f(x) = −3·(x + 3)² − 2.",
+                       "Mit a = −3 malnehmen: −3·(x² + 6x + 9) = −3x² − 18x − 27."}
+        << QStringList{"-3", "-18", "-29"} << QList<QPoint>{{-3, -2}, {-2, -5}};
+    QTest::newRow("power -(x+2)³-3") << 1 << true << 7 << 2 << 3 << eins << 0 << false << false << false
+        << "f(x) = −(x + 2)³ − 3"
+        << QStringList{"Der Mittelpunkt, bei x³ der Ursprung (0 ¦ 0), liegt bei S(−2 ¦ −3).",
+                       "Der Graph ist an der x-Achse gespiegelt: ein Minus vor die Klammer.",
+                       "Um 2 nach links verschoben: (x + 2); um 3 nach unten: − 3.",
+                       "Eingabe: vor der Klammer „-“, in der Klammer „2“, Exponent „3“, nach der Klammer „-3“."}
+        << QStringList{"-", "2", "3", "-3"} << QList<QPoint>{{-2, -3}};
+    QTest::newRow("1/x") << 2 << false << 4 << 5 << -1 << eins << 0 << false << false << false
+        << "f(x) = (x − 1)^(−1)"
+        << QStringList{"Der Graph hat zwei Äste in gegenüberliegenden Ecken: Grundfunktion 1/x = x^(−1), Exponent −1.",
+                       "Die beiden Linien, denen sich die Äste nähern (bei der Grundfunktion die Achsen), kreuzen sich "
+                       "in S(1 ¦ 0).",
+                       "Der Graph ist nicht gespiegelt: vor der Klammer steht nichts.",
+                       "Um 1 nach rechts verschoben: (x − 1); nicht nach oben oder unten: + 0.",
+                       "Eingabe: vor der Klammer nichts (leer lassen), in der Klammer „-1“, Exponent „-1“, nach der "
+                       "Klammer „0“."}
+        << QStringList{"", "-1", "-1", "0"} << QList<QPoint>{{1, 0}};
+    QTest::newRow("root") << 3 << false << 6 << 3 << 0 << eins << 0 << false << false << false
+        << "f(x) = (x + 1)^½ − 2"
+        << QStringList{"Er beginnt in S(−1 ¦ −2) (bei √x im Ursprung).",
+                       "Eingabe: vor der Klammer nichts (leer lassen), in der Klammer „1“, Exponent „½“, nach der "
+                       "Klammer „-2“.",
+                       "Den Exponenten ½ als „0,5“ tippen: das Feld macht daraus „½“."}
+        << QStringList{"", "1", "½", "-2"} << QList<QPoint>{{-1, -2}};
+    QTest::newRow("3^x") << 4 << false << 5 << 10 << 0 << eins << 3 << false << false << false
+        << "f(x) = 3^x"
+        << QStringList{"Der Graph geht durch (0 ¦ 1), denn q⁰ = 1 für jede Basis q.",
+                       "Bei x = 1 liest man ab: f(1) = 3. Da q¹ = q ist, ist q = 3.", "Eingabe: Basis q „3“."}
+        << QStringList{"3"} << QList<QPoint>{{0, 1}, {1, 3}};
+    QTest::newRow("(1/4)^x") << 4 << false << 5 << 10 << 0 << eins << 4 << true << false << false
+        << "f(x) = (1/4)^x"
+        << QStringList{"Er fällt nach rechts: die Basis ist ein Bruch kleiner als 1.",
+                       "Bei x = −1 liest man ab: f(−1) = 4. Da q^(−1) = 1/q ist, ist 1/q = 4, also q = 1/4.",
+                       "Eingabe: Basis q „1/4“."}
+        << QStringList{"1/4"} << QList<QPoint>{{0, 1}, {-1, 4}};
+}
+
+// Worked solutions as a teacher writes them: the vertex, the vertex form and its expansion, the shifted power, the
+// base read off; and the points they use.
+void TestParabelAufgabe::loesungswegBeispiele()
+{
+    QFETCH(int, typ);
+    QFETCH(bool, gespiegelt);
+    QFETCH(int, achseX);
+    QFETCH(int, achseY);
+    QFETCH(int, exponent);
+    QFETCH(Bruch, streckung);
+    QFETCH(int, basis);
+    QFETCH(bool, kehrwert);
+    QFETCH(bool, quadratisch);
+    QFETCH(bool, allgemein);
+    QFETCH(QString, antwort);
+    QFETCH(QStringList, schritte);
+    QFETCH(QStringList, eingaben);
+    QFETCH(QList<QPoint>, marken);
+    ParabelAufgabe a;
+    a.typ = static_cast<ParabelAufgabe::Typ>(typ);
+    a.gespiegelt = gespiegelt;
+    a.achseX = achseX;
+    a.achseY = achseY;
+    a.exponent = exponent;
+    a.streckung = streckung;
+    a.basis = basis;
+    a.kehrwert = kehrwert;
+    a.quadratisch = quadratisch;
+    const Loesungsweg weg = a.loesungsweg(quadratisch, allgemein);
+    QCOMPARE(weg.antwort, antwort);
+    qsizetype ab = 0;
+    for (const QString &schritt : schritte) {
+        const qsizetype i = weg.schritte.indexOf(schritt, ab);
+        QVERIFY2(i >= 0, qPrintable(schritt + QStringLiteral("\nnicht in:\n") + weg.schritte.join(QLatin1Char('\n'))));
+        ab = i + 1;
+    }
+    QStringList texte;
+    for (const Loesungsweg::Eingabe &e : weg.eingaben)
+        texte << e.text;
+    QCOMPARE(texte, eingaben);
+    QCOMPARE(a.markierungen(allgemein), marken);
+}
+
+void TestParabelAufgabe::formhinweis_data()
+{
+    QTest::addColumn<int>("typ");
+    QTest::addColumn<bool>("gespiegelt");
+    QTest::addColumn<int>("achseX");
+    QTest::addColumn<int>("achseY");
+    QTest::addColumn<int>("exponent");
+    QTest::addColumn<Bruch>("streckung");
+    QTest::addColumn<bool>("quadratisch");
+    QTest::addColumn<bool>("allgemein");
+    QTest::addColumn<QStringList>("getippt"); // Edit1, Edit2, Edit3, Edit4
+    QTest::addColumn<QString>("hinweis");     // empty: none
+
+    const Bruch eins = 1;
+    const QString keiner;
+    // x² − 4x + 6
+    QTest::newRow("+6") << 1 << false << 3 << 7 << 2 << eins << true << false << QStringList{"", "-4", "+6", ""}
+                        << "Richtig gerechnet – schreibe 6 statt +6.";
+    QTest::newRow("06") << 1 << false << 3 << 7 << 2 << eins << true << false << QStringList{"", "-4", "06", ""}
+                        << "Richtig gerechnet – schreibe 6 statt 06.";
+    QTest::newRow("leading blank") << 1 << false << 3 << 7 << 2 << eins << true << false
+                                   << QStringList{"", " -4", "6", ""} << "Richtig gerechnet – schreibe -4 statt  -4.";
+    QTest::newRow("factor 1") << 1 << false << 3 << 7 << 2 << eins << true << false << QStringList{"1", "-4", "6", ""}
+                              << "Richtig gerechnet – schreibe nichts statt 1.";
+    QTest::newRow("plus sign") << 1 << false << 3 << 7 << 2 << eins << true << false
+                               << QStringList{"+", "-4", "6", ""} << "Richtig gerechnet – schreibe nichts statt +.";
+    QTest::newRow("wrong value") << 1 << false << 3 << 7 << 2 << eins << true << false
+                                 << QStringList{"+", "-4", "7", ""} << "Richtig gerechnet – schreibe nichts statt +.";
+    QTest::newRow("wrong value only") << 1 << false << 3 << 7 << 2 << eins << true << false
+                                      << QStringList{"", "4", "+6", ""} << "Richtig gerechnet – schreibe 6 statt +6.";
+    QTest::newRow("right") << 1 << false << 3 << 7 << 2 << eins << true << false << QStringList{"", "-4", "6", ""}
+                           << keiner;
+    QTest::newRow("wrong sign") << 1 << false << 3 << 7 << 2 << eins << true << false
+                                << QStringList{"-", "-4", "6", ""} << keiner;
+    // −x² − 2x − 5
+    QTest::newRow("-1 for -") << 1 << true << 6 << 1 << 2 << eins << true << false
+                              << QStringList{"-1", "-2", "-5", ""} << "Richtig gerechnet – schreibe - statt -1.";
+    // −1/2x² + 3x − 5 1/2
+    QTest::newRow("general 0,5") << 1 << true << 2 << 4 << 2 << Bruch(1, 2) << true << true
+                                 << QStringList{"-0,5", "3", "-5_1/2", ""}
+                                 << "Richtig gerechnet – schreibe -1/2 statt -0,5.";
+    QTest::newRow("general -5,5") << 1 << true << 2 << 4 << 2 << Bruch(1, 2) << true << true
+                                  << QStringList{"-1/2", "3", "-5,5", ""}
+                                  << "Richtig gerechnet – schreibe -5_1/2 statt -5,5.";
+    QTest::newRow("general -11/2") << 1 << true << 2 << 4 << 2 << Bruch(1, 2) << true << true
+                                   << QStringList{"-1/2", "3", "-11/2", ""}
+                                   << "Richtig gerechnet – schreibe -5_1/2 statt -11/2.";
+    QTest::newRow("general -2/4") << 1 << true << 2 << 4 << 2 << Bruch(1, 2) << true << true
+                                  << QStringList{"-2/4", "3", "-5_1/2", ""}
+                                  << "Richtig gerechnet – schreibe -1/2 statt -2/4.";
+    QTest::newRow("general 0,333 is not 1/3") << 1 << false << 4 << 5 << 2 << Bruch(1, 3) << true << true
+                                              << QStringList{"1/3", "-2/3", "0,333", ""} << keiner;
+    // −(x + 2)³ − 3
+    QTest::newRow("power +2") << 1 << true << 7 << 2 << 3 << eins << false << false
+                              << QStringList{"-", "+2", "-3", "3"} << "Richtig gerechnet – schreibe 2 statt +2.";
+    QTest::newRow("power exponent 03") << 1 << true << 7 << 2 << 3 << eins << false << false
+                                       << QStringList{"-", "2", "-3", "03"} << "Richtig gerechnet – schreibe 3 statt 03.";
+    // √(x + 1) − 2
+    QTest::newRow("root 1/2") << 3 << false << 6 << 3 << 0 << eins << false << false
+                              << QStringList{"", "1", "-2", "1/2"}
+                              << "Richtig gerechnet – schreibe 0,5 (das Feld macht daraus ½) statt 1/2.";
+    QTest::newRow("root ½") << 3 << false << 6 << 3 << 0 << eins << false << false << QStringList{"", "1", "-2", "½"}
+                            << keiner;
+}
+
+// The wanted-form line: the value is right, the form is not; and none where a value is wrong in that box.
+void TestParabelAufgabe::formhinweis()
+{
+    QFETCH(int, typ);
+    QFETCH(bool, gespiegelt);
+    QFETCH(int, achseX);
+    QFETCH(int, achseY);
+    QFETCH(int, exponent);
+    QFETCH(Bruch, streckung);
+    QFETCH(bool, quadratisch);
+    QFETCH(bool, allgemein);
+    QFETCH(QStringList, getippt);
+    QFETCH(QString, hinweis);
+    ParabelAufgabe a;
+    a.typ = static_cast<ParabelAufgabe::Typ>(typ);
+    a.gespiegelt = gespiegelt;
+    a.achseX = achseX;
+    a.achseY = achseY;
+    a.exponent = exponent;
+    a.streckung = streckung;
+    a.quadratisch = quadratisch;
+    const std::array<QString, 4> kaesten{getippt[0], getippt[1], getippt[2], getippt[3]};
+    QCOMPARE(a.formhinweis(kaesten, quadratisch, allgemein).value_or(QString()), hinweis);
+    // A form hint never turns a verdict: the boxes it speaks of are judged wrong.
+    if (!hinweis.isEmpty())
+        QVERIFY(!a.richtig(kaesten, quadratisch, allgemein));
 }
 
 QTEST_GUILESS_MAIN(TestParabelAufgabe)
