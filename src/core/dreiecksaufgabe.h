@@ -2,11 +2,14 @@
 // The computation of the trigonometry window: grid-to-pixel transform, side lengths in cm, the random right triangle.
 #pragma once
 
+#include "loesungsweg.h"
 #include "zufall.h"
 
 #include <QPoint>
 #include <QRect>
 #include <QString>
+
+#include <optional>
 
 namespace dreieck {
 
@@ -47,19 +50,36 @@ QString auswahl(int draw);
 struct DreiecksAufgabe {
     // The given quantities as letters: a, b, c for the sides, u for α, v for β; empty before the first task.
     QString gegeben;
+    // The construction: the drawing and the given values come from it, the other three values never do.
     Dreieck dreieck;
 
     // The choice of the given quantities, then the triangle.
     static DreiecksAufgabe erzeuge(Zufall &zufall);
 
     bool gestellt() const { return !gegeben.isEmpty(); }
-    // The quantities by row: 0 a, 1 b, 2 c, 3 α, 4 β.
+    // The quantities by row: 0 a, 1 b, 2 c, 3 α, 4 β. A given quantity is the construction's value as shown; every
+    // other is computed from the two given values as a pupil does it (Pythagoras, sine, cosine, tangent, the angle
+    // sum), rounded only at the end, as the window rounds (sides to two decimals, angles to one, halves to even).
     double wert(int groesse) const;
+    // The same before the last rounding.
+    double ungerundet(int groesse) const;
+    // Decimals the window gives a quantity: 2 for the sides in cm, 1 for the angles in degrees.
+    static int stellen(int groesse);
+    // The number as the window writes it and wants it typed: «4,5», «36,9», «8» (no trailing zeros).
+    QString zahltext(int groesse) const;
     // «4,5 cm», «36,9 °».
     QString werttext(int groesse) const;
     bool istGegeben(int groesse) const;
     // The row of a letter of `gegeben`, −1 for any other letter.
     static int groesseVon(QChar buchstabe);
+
+    // The worked solution: which ratio of which sides gives each asked quantity and why, with its numbers; the
+    // answer boxes' texts are zahltext() of the three asked quantities.
+    Loesungsweg loesungsweg() const;
+    // The wanted form of a typed answer to an asked quantity: when `getippt` (with a decimal point, "+", blanks, a unit
+    // "cm" or "°", or more decimals) rounds as the window rounds to the shown value but is not its text, "Richtig
+    // gerechnet – schreibe 6,91 statt 6.91."; none otherwise.
+    std::optional<QString> formhinweis(int groesse, const QString &getippt) const;
 };
 
 } // namespace dreieck

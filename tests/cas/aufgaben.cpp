@@ -97,7 +97,9 @@ int main(int argc, char *argv[])
                   {"A", punkt(a)},
                   {"B", punkt(d.dreieck.B)},
                   {"C", punkt(c)},
-                  {"werte", QJsonArray{d.dreieck.La, d.dreieck.Lb, d.dreieck.Lc, d.dreieck.Alpha, d.dreieck.Beta}}});
+                  {"werte", QJsonArray{d.dreieck.La, d.dreieck.Lb, d.dreieck.Lc, d.dreieck.Alpha, d.dreieck.Beta}},
+                  {"gegeben", d.gegeben},
+                  {"gezeigt", QJsonArray{d.zahltext(0), d.zahltext(1), d.zahltext(2), d.zahltext(3), d.zahltext(4)}}});
     }
     return 0;
 }

@@ -182,6 +182,53 @@ def dreieck(z):
         melde(z, 'angles %s %s' % (soll_alpha, soll_beta))
     if not (b > 6 and a < 11):
         melde(z, 'triangle out of its range')
+    dreieck_aus_gegebenen(z)
+
+
+def zahltext(r, teile):
+    """r rounded to 1/teile, halves to even, with a decimal comma and no trailing zeros: «6,91», «55»."""
+    n = gerundet(sp.N(r, 40), teile)
+    ganz, rest = divmod(abs(n), teile)
+    nachkomma = str(rest).rjust(len(str(teile)) - 1, '0').rstrip('0')
+    return ('-' if n < 0 else '') + str(ganz) + (',' + nachkomma if nachkomma else '')
+
+
+def dreieck_aus_gegebenen(z):
+    # The asked values from the two given values as shown (never from the drawing), rounded only at the end: sides
+    # to hundredths, angles to tenths of a degree.
+    gezeigt = z['gezeigt']
+    wert = {k: sp.Rational(gezeigt[i].replace(',', '.')) for i, k in enumerate('abcuv') if k in z['gegeben']}
+    grad = sp.pi / 180
+    if 'u' in wert or 'v' in wert:
+        alpha = wert['u'] if 'u' in wert else 90 - wert['v']
+        s = sp.sin(alpha * grad)
+        k = sp.cos(alpha * grad)
+        if 'a' in wert:
+            a = wert['a']
+            c = a / s
+            b = c * k
+        elif 'b' in wert:
+            b = wert['b']
+            c = b / k
+            a = c * s
+        else:
+            c = wert['c']
+            a, b = c * s, c * k
+    else:
+        a = wert.get('a')
+        b = wert.get('b')
+        c = wert.get('c')
+        if c is None:
+            c = sp.sqrt(a ** 2 + b ** 2)
+        elif a is None:
+            a = sp.sqrt(c ** 2 - b ** 2)
+        else:
+            b = sp.sqrt(c ** 2 - a ** 2)
+        alpha = sp.atan2(a, b) / grad
+    soll = [zahltext(a, 100), zahltext(b, 100), zahltext(c, 100), zahltext(alpha, 10), zahltext(90 - alpha, 10)]
+    for i, k in enumerate('abcuv'):
+        if k not in z['gegeben'] and gezeigt[i] != soll[i]:
+            melde(z, 'shown %s is %s, from the given values %s' % (k, gezeigt[i], soll[i]))
 
 
 PRUEFUNGEN = {'parabel': parabel, 'potenz': potenz, 'schnitt': schnitt, 'ungleichung': ungleichung,
