@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "parabelfenster.h"
 
+#include "loesungswegfenster.h"
 #include "rasterzeichnung.h"
 
 #include <QCloseEvent>
@@ -11,21 +12,24 @@
 
 namespace {
 
-// The answer row's height: the drawing takes the window above it.
-constexpr int kLeistenHoehe = 109;
+// The answer row's height: the drawing takes the window above it. Two lines under the formula row: the verdict, and
+// the wanted form of a right value typed in another form.
+constexpr int kLeistenHoehe = 124;
 
-// What one mode sets in the window; an empty field leaves what the mode before it set.
+// Where the formula row's label after the first box stands, and the raised "2", in the design.
+constexpr QPoint kNachFaktor{104, 24};
+
+// Everything one mode shows: each field is set whenever the mode is opened, so that no mode inherits a part of the
+// row of the mode before it.
 struct Modusbild {
     QString titel;
-    std::optional<bool> demo;
+    bool demo;
+    // The stopwatch of the score record starts or stops; none leaves it as it is.
     std::optional<bool> stoppuhr;
-    std::optional<bool> pruefenSichtbar;
-    std::optional<QString> pruefenText;
-    enum class Leiste { Parabel, NurKnoepfe, Gerade } leiste;
-    std::optional<bool> exponentSichtbar;
-    std::optional<std::pair<int, int>> faktorBreiteLinks;
-    std::optional<bool> meldungSichtbar;
-    std::optional<bool> quadratisch;
+    QString pruefenText;
+    enum class Zeile { Quadratisch, Potenz, Exponential, Gerade } zeile;
+    // Left edge and width of Edit1.
+    int faktorLinks, faktorBreite;
     const char *hilfe;
 };
 
@@ -33,28 +37,27 @@ const Modusbild &bildVon(ParabelFenster::Modus modus)
 {
     const QString pruefen = QStringLiteral("&Prüfen");
     const QString berechnung = QStringLiteral("&Berechnung");
-    using L = Modusbild::Leiste;
-    using B = std::pair<int, int>;
+    using Z = Modusbild::Zeile;
     static const Modusbild bilder[] = {
-        {QStringLiteral("Normalparabeln"), false, true, false, pruefen, L::Parabel, false, B{15, 71}, false, true,
-         "parabel-normal.html"},
-        {QStringLiteral("Allgemeine Parabeln"), false, true, false, pruefen, L::Parabel, false, B{45, 51}, false, true,
+        {QStringLiteral("Normalparabeln"), false, true, pruefen, Z::Quadratisch, 71, 15, "parabel-normal.html"},
+        {QStringLiteral("Allgemeine Parabeln"), false, true, pruefen, Z::Quadratisch, 51, 45,
          "parabel-allgemein.html"},
-        {QStringLiteral("Potenzfunktionen"), false, {}, true, {}, L::Parabel, {}, {}, {}, false,
-         "potenzfunktionen.html"},
-        {QStringLiteral("Demo - Normalparabeln"), true, false, false, berechnung, L::Parabel, {}, {}, false, true,
+        {QStringLiteral("Potenzfunktionen"), false, {}, pruefen, Z::Potenz, 71, 15, "potenzfunktionen.html"},
+        {QStringLiteral("Demo - Normalparabeln"), true, false, berechnung, Z::Quadratisch, 71, 15,
          "demo-normalparabeln.html"},
-        {QStringLiteral("Demo - Allgemeine Parabeln"), true, false, false, berechnung, L::Parabel, false, B{45, 51},
-         false, true, "demo-allgemeine-parabeln.html"},
+        {QStringLiteral("Demo - Allgemeine Parabeln"), true, false, berechnung, Z::Quadratisch, 51, 45,
+         "demo-allgemeine-parabeln.html"},
         // The demonstration of power functions shares the exercise's caption, and so its help page.
-        {QStringLiteral("Potenzfunktionen"), true, {}, false, {}, L::NurKnoepfe, {}, {}, {}, false,
-         "potenzfunktionen.html"},
-        {QStringLiteral("Exponentialfunktionen"), true, {}, false, {}, L::NurKnoepfe, {}, {}, false, false,
+        {QStringLiteral("Potenzfunktionen"), true, {}, berechnung, Z::Potenz, 71, 15, "potenzfunktionen.html"},
+        {QStringLiteral("Exponentialfunktionen"), true, {}, berechnung, Z::Exponential, 56, 45,
          "exponentialfunktionen.html"},
-        {QStringLiteral("Geraden"), {}, {}, {}, {}, L::Gerade, false, B{39, 51}, true, {}, "geraden.html"},
+        {QStringLiteral("Geraden"), false, {}, pruefen, Z::Gerade, 51, 39, "geraden.html"},
     };
     return bilder[modus];
 }
+
+// The marks of a worked solution: filled squares in a colour the drawing uses nowhere else.
+const QColor kMarkenfarbe = tk::clBlue;
 
 } // namespace
 
@@ -78,7 +81,8 @@ ParabelFenster::ParabelFenster(const Umgebung &umgebung, QWidget *parent)
     const QFont courier19 = tk::font(QStringLiteral("Courier New"), 19, true);
     new tk::Label(m_antwortleiste, "Label1", {6, 26, 44, 23}, QStringLiteral("f(x) ="), arial19, true);
     m_faktor = tk::edit(m_antwortleiste, "Edit1", {56, 24, 30, 24}, font());
-    m_nachFaktor = new tk::Label(m_antwortleiste, "Label3", {104, 24, 34, 23}, QStringLiteral("x +"), courier19, true);
+    m_nachFaktor = new tk::Label(m_antwortleiste, "Label3", {kNachFaktor.x(), kNachFaktor.y(), 34, 23},
+                                 QStringLiteral("x +"), courier19, true);
     m_hochZwei = new tk::Label(m_antwortleiste, "Label5", {115, 16, 12, 23}, QStringLiteral("2"), courier19, true);
     m_zweites = tk::edit(m_antwortleiste, "Edit2", {152, 26, 48, 24}, tk::font(QStringLiteral("System"), 13, true));
     m_exponent = tk::edit(m_antwortleiste, "Edit4", {216, 7, 17, 24}, font());
@@ -88,6 +92,9 @@ ParabelFenster::ParabelFenster(const Umgebung &umgebung, QWidget *parent)
     m_meldung = new tk::Label(m_antwortleiste, "Label2", {24, 72, 385, 17}, urteilstext::mUndCGekuerzt,
                               tk::font(QStringLiteral("System"), 19, true), true);
     m_meldung->setAnnounce(true);
+    m_formhinweis = new tk::Label(m_antwortleiste, "Formhinweis", {24, 98, 385, 17}, QString(),
+                                  tk::font(QStringLiteral("System"), 16, true), true);
+    m_formhinweis->setAnnounce(true);
 
     m_parabelKnoepfe = tk::panel(m_antwortleiste, "Panel2", {344, 16, 296, 49});
     m_pruefen = tk::button(m_parabelKnoepfe, "Button1", {32, 4, 105, 33}, QStringLiteral("&Prüfen"), font());
@@ -102,21 +109,30 @@ ParabelFenster::ParabelFenster(const Umgebung &umgebung, QWidget *parent)
     m_neueGerade = tk::button(m_geradenKnoepfe, "Button2", {81, 8, 57, 33}, QStringLiteral("&Neu"), font());
     m_geradeSchliessen = tk::button(m_geradenKnoepfe, "Button6", {144, 8, 65, 33}, QStringLiteral("&ESC"), font());
 
+    // One "Lösungsweg" button for every mode, beside whichever button panel the mode shows.
+    m_loesungswegKnopf = tk::button(m_antwortleiste, "Loesungsweg", {648, 20, 105, 33}, QStringLiteral("Lösungs&weg"),
+                                    font());
+    m_loesungsweg = new Loesungswegzeige(this, m_loesungswegKnopf, [this] { return loesungswegZeigen(); });
+
     m_neu->setAccessibleName(QStringLiteral("Neu: neue Aufgabe"));
     m_schliessen->setAccessibleName(QStringLiteral("ESC: Fenster schließen"));
     m_geradePruefen->setAccessibleName(QStringLiteral("Prüfen: Steigung und Achsenabschnitt beurteilen"));
     m_neueGerade->setAccessibleName(QStringLiteral("Neu: neue Gerade"));
     m_geradeSchliessen->setAccessibleName(QStringLiteral("ESC: Fenster schließen"));
+    m_neu->setToolTip(QStringLiteral("Stellt eine neue Aufgabe (Alt+N)."));
+    m_schliessen->setToolTip(QStringLiteral("Schließt das Fenster (Esc)."));
+    m_geradePruefen->setToolTip(QStringLiteral("Beurteilt m und c (Enter). Du darfst verbessern und noch einmal "
+                                               "prüfen."));
+    m_neueGerade->setToolTip(QStringLiteral("Zeichnet eine neue Gerade (Alt+N)."));
+    m_geradeSchliessen->setToolTip(QStringLiteral("Schließt das Fenster (Esc)."));
 
-    setTabOrder(m_zweites, m_drittes);
-    setTabOrder(m_drittes, m_exponent);
-    setTabOrder(m_exponent, m_pruefen);
-    setTabOrder(m_pruefen, m_schliessen);
-    setTabOrder(m_schliessen, m_neu);
-    setTabOrder(m_neu, m_geradePruefen);
-    setTabOrder(m_geradePruefen, m_geradeSchliessen);
-    setTabOrder(m_geradeSchliessen, m_neueGerade);
-    setTabOrder(m_neueGerade, m_faktor);
+    // From left to right as the pupil reads the row; hidden controls are skipped.
+    const QList<QWidget *> reihenfolge{m_faktor,          m_zweites,  m_exponent,   m_drittes,
+                                       m_pruefen,         m_geradePruefen,          m_loesungswegKnopf,
+                                       m_neu,             m_neueGerade,             m_schliessen,
+                                       m_geradeSchliessen};
+    for (qsizetype i = 1; i < reihenfolge.size(); ++i)
+        setTabOrder(reihenfolge[i - 1], reihenfolge[i]);
 
     connect(m_schliessen, &QPushButton::clicked, this, &ParabelFenster::schliessen);
     connect(m_geradeSchliessen, &QPushButton::clicked, this, &ParabelFenster::schliessen);
@@ -129,6 +145,13 @@ ParabelFenster::ParabelFenster(const Umgebung &umgebung, QWidget *parent)
         if (text == QLatin1String("0,5"))
             m_exponent->setText(Bruch(1, 2).mitHalbzeichen());
     });
+
+    // Enter checks with whichever check button the mode shows. Esc closes through the close button of the panel on
+    // the screen: each shortcut belongs to its panel, so that only the shown one answers.
+    tk::enterChecks(this, m_pruefen);
+    tk::enterChecks(this, m_geradePruefen);
+    tk::escapeCloses(m_parabelKnoepfe, m_schliessen);
+    tk::escapeCloses(m_geradenKnoepfe, m_geradeSchliessen);
 
     // The check button's accessible name follows the caption it has whenever it is shown.
     m_pruefen->installEventFilter(this);
@@ -148,52 +171,82 @@ void ParabelFenster::oeffnen(int modus)
     m_umgebung.zufall.neuSaeen();
     m_modus = static_cast<Modus>(modus);
     const Modusbild &bild = bildVon(m_modus);
-    if (bild.demo)
-        m_demo = *bild.demo;
+    m_demo = bild.demo;
+    m_quadratisch = bild.zeile == Modusbild::Zeile::Quadratisch;
     if (bild.stoppuhr)
         emit melder().uebungszeit(*bild.stoppuhr);
     setWindowTitle(bild.titel);
-    // A new mode is a new kind of task: the exponential row gives way to the row the others expect.
-    if (m_modus != DemoExponentialfunktionen)
-        zeileZurueck();
-    if (bild.pruefenSichtbar)
-        m_pruefen->setVisible(*bild.pruefenSichtbar);
-    if (bild.pruefenText)
-        m_pruefen->setText(*bild.pruefenText);
-    switch (bild.leiste) {
-    case Modusbild::Leiste::Parabel:
-        m_drittes->setVisible(true);
-        m_exponent->setVisible(true);
-        m_nachKlammer->setVisible(true);
-        m_hochZwei->setVisible(true);
-        m_parabelKnoepfe->setVisible(true);
-        m_geradenKnoepfe->setVisible(false);
-        break;
-    case Modusbild::Leiste::NurKnoepfe:
-        m_parabelKnoepfe->setVisible(true);
-        m_geradenKnoepfe->setVisible(false);
-        break;
-    case Modusbild::Leiste::Gerade:
-        m_geradenKnoepfe->setVisible(true);
-        m_parabelKnoepfe->setVisible(false);
-        m_geradePruefen->setVisible(true);
-        m_drittes->setVisible(false);
-        m_nachKlammer->setVisible(false);
-        m_hochZwei->setVisible(false);
-        break;
-    }
-    if (bild.exponentSichtbar)
-        m_exponent->setVisible(*bild.exponentSichtbar);
-    if (bild.faktorBreiteLinks) {
-        const auto [breite, links] = *bild.faktorBreiteLinks;
-        m_faktor->setGeometry(links, m_faktor->y(), breite, m_faktor->height());
-    }
-    if (bild.meldungSichtbar)
-        m_meldung->setVisible(*bild.meldungSichtbar);
-    if (bild.quadratisch)
-        m_quadratisch = *bild.quadratisch;
-    zeilenNamen();
+    // Another entry than the last one is another kind of task: its own empty state, not the task, the boxes and the
+    // verdict of the mode before. The same entry again finds its task as it left it.
+    if (m_zuletzt != m_modus)
+        leererZustand();
+    m_zuletzt = m_modus;
+    zeileSetzen();
     tk::showWindow(this, true);
+}
+
+void ParabelFenster::leererZustand()
+{
+    m_gestellt = false;
+    m_beurteilt = false;
+    m_loesungsweg->sperren();
+    zuruecksetzen();
+    rasterzeichnung::leeren(m_bild->canvas());
+    if (m_modus == Geraden) {
+        m_gerade = GeradenAufgabe{};
+        m_meldung->setText(urteilstext::mUndCGekuerzt);
+        m_meldung->setVisible(true);
+    } else {
+        m_meldung->setVisible(false);
+    }
+}
+
+void ParabelFenster::zeileSetzen()
+{
+    const Modusbild &bild = bildVon(m_modus);
+    using Z = Modusbild::Zeile;
+    const Z zeile = bild.zeile;
+    const bool gerade = zeile == Z::Gerade;
+
+    m_parabelKnoepfe->setVisible(!gerade);
+    m_geradenKnoepfe->setVisible(gerade);
+    m_pruefen->setText(bild.pruefenText);
+    // The check waits for a task of this mode.
+    m_pruefen->setVisible(!gerade && m_gestellt);
+    m_geradePruefen->setVisible(true);
+    m_loesungswegKnopf->move(gerade ? QPoint(m_geradenKnoepfe->x() + m_geradenKnoepfe->width() + 8,
+                                             m_geradenKnoepfe->y() + m_geradePruefen->y())
+                                    : QPoint(m_parabelKnoepfe->x() + m_parabelKnoepfe->width() + 8,
+                                             m_parabelKnoepfe->y() + m_pruefen->y()));
+
+    m_faktor->setGeometry(bild.faktorLinks, m_faktor->y(), bild.faktorBreite, m_faktor->height());
+    switch (zeile) {
+    case Z::Quadratisch:
+        m_nachFaktor->setText(QStringLiteral("x  +"));
+        m_nachKlammer->setText(QStringLiteral("x +"));
+        break;
+    case Z::Potenz:
+        m_nachFaktor->setText(QStringLiteral("(x +"));
+        m_nachKlammer->setText(QStringLiteral(") +"));
+        break;
+    case Z::Exponential:
+        m_nachFaktor->setText(QStringLiteral("x"));
+        break;
+    case Z::Gerade:
+        m_nachFaktor->setText(QStringLiteral("x +"));
+        break;
+    }
+    // f(x) = [q] with a raised x after the box; every other row has its label level with the boxes.
+    if (zeile == Z::Exponential)
+        m_nachFaktor->move(m_faktor->x() + m_faktor->width() + 2, 8);
+    else
+        m_nachFaktor->move(kNachFaktor);
+    m_hochZwei->setVisible(zeile == Z::Quadratisch);
+    m_zweites->setVisible(zeile != Z::Exponential);
+    m_exponent->setVisible(zeile == Z::Potenz);
+    m_nachKlammer->setVisible(zeile == Z::Quadratisch || zeile == Z::Potenz);
+    m_drittes->setVisible(zeile == Z::Quadratisch || zeile == Z::Potenz);
+    zeilenNamen();
 }
 
 bool ParabelFenster::eventFilter(QObject *watched, QEvent *event)
@@ -214,65 +267,47 @@ void ParabelFenster::resizeEvent(QResizeEvent *event)
 void ParabelFenster::zeilenNamen()
 {
     const auto name = [](QWidget *w, const char *text) { w->setAccessibleName(QString::fromUtf8(text)); };
-    if (m_zeile.aktiv) {
+    const auto tipp = [](QWidget *w, const char *text) { w->setToolTip(QString::fromUtf8(text)); };
+    if (m_modus == DemoExponentialfunktionen) {
         name(m_faktor, "Basis q von f(x) gleich q hoch x");
+        tipp(m_faktor, "Basis q: eine ganze Zahl wie „3“ oder ein Bruch wie „1/3“.");
     } else if (m_modus == Geraden) {
         name(m_faktor, "Steigung m");
         name(m_zweites, "y-Achsenabschnitt c");
-    } else if (windowTitle() == QLatin1String("Potenzfunktionen")
-               || windowTitle() == QLatin1String("Exponentialfunktionen")) {
+        tipp(m_faktor, "Steigung m: ganze Zahl oder ungemischter Bruch mit Schrägstrich, z. B. „-1/3“ oder „2“.");
+        tipp(m_zweites, "y-Achsenabschnitt c: gekürzt, ganze Zahl oder ungemischter Bruch, z. B. „4/3“ oder „-2“.");
+    } else if (!m_quadratisch) {
         name(m_faktor, "Vorzeichen vor der Klammer");
         name(m_zweites, "Zahl in der Klammer, die zu x addiert wird");
         name(m_exponent, "Exponent");
         name(m_drittes, "Zahl nach der Klammer");
+        tipp(m_faktor, "Vorzeichen vor der Klammer: leer lassen oder „-“, wenn der Graph gespiegelt ist.");
+        tipp(m_zweites, "Zahl, die in der Klammer zu x addiert wird, als ganze Zahl, z. B. „-2“ oder „0“.");
+        tipp(m_exponent, "Exponent als ganze Zahl, z. B. „3“ oder „-1“; für die Wurzel „0,5“ tippen (wird ½).");
+        tipp(m_drittes, "Zahl nach der Klammer als ganze Zahl, z. B. „-3“ oder „0“.");
     } else {
         name(m_faktor, "Vorzeichen oder Faktor vor x²");
         name(m_zweites, "Zahl vor x");
         name(m_drittes, "Zahl ohne x");
         name(m_exponent, "Exponent");
+        if (istAllgemein()) {
+            tipp(m_faktor, "Faktor vor x²: ganze Zahl oder Bruch mit Schrägstrich, z. B. „-1/2“ oder „3“.");
+            tipp(m_zweites, "Zahl vor x: ganze Zahl, Bruch „2/3“ oder gemischte Zahl „1_1/2“; „0“, wenn kein x "
+                            "vorkommt.");
+            tipp(m_drittes, "Zahl ohne x: ganze Zahl, Bruch „1/3“ oder gemischte Zahl „-5_1/2“.");
+        } else {
+            tipp(m_faktor, "Vor x²: leer lassen, wenn die Parabel nach oben geöffnet ist, „-“, wenn nach unten.");
+            tipp(m_zweites, "Zahl vor x als ganze Zahl ohne Pluszeichen, z. B. „-4“; „0“, wenn kein x vorkommt.");
+            tipp(m_drittes, "Zahl ohne x als ganze Zahl ohne Pluszeichen, z. B. „6“ oder „-5“.");
+        }
     }
     // The check button reads "Prüfen" in the exercises and "Berechnung" in the demonstrations.
     const QString text = m_pruefen->text().remove(QLatin1Char('&'));
-    m_pruefen->setAccessibleName(text == QLatin1String("Berechnung") ? QStringLiteral("Berechnung: Lösung zeigen")
-                                                                    : text);
-}
-
-void ParabelFenster::exponentialzeileZeigen()
-{
-    if (!m_zeile.aktiv) {
-        m_zeile.aktiv = true;
-        m_zeile.faktor = m_faktor->geometry();
-        m_zeile.nachFaktor = m_nachFaktor->geometry();
-        m_zeile.nachFaktorText = m_nachFaktor->text();
-        m_zeile.zweitesVerborgen = m_zweites->isHidden();
-        m_zeile.drittesVerborgen = m_drittes->isHidden();
-        m_zeile.exponentVerborgen = m_exponent->isHidden();
-        m_zeile.nachKlammerVerborgen = m_nachKlammer->isHidden();
-        m_zeile.hochZweiVerborgen = m_hochZwei->isHidden();
-    }
-    // f(x) = [q] with a raised x after the box.
-    m_faktor->setGeometry(56, m_faktor->y(), 45, m_faktor->height());
-    m_nachFaktor->setText(QStringLiteral("x"));
-    m_nachFaktor->move(m_faktor->x() + m_faktor->width() + 2, 8);
-    for (QWidget *w : std::initializer_list<QWidget *>{m_zweites, m_drittes, m_exponent, m_nachKlammer, m_hochZwei})
-        w->setVisible(false);
-    zeilenNamen();
-}
-
-void ParabelFenster::zeileZurueck()
-{
-    if (!m_zeile.aktiv)
-        return;
-    m_zeile.aktiv = false;
-    m_faktor->setGeometry(m_zeile.faktor);
-    m_nachFaktor->setText(m_zeile.nachFaktorText);
-    m_nachFaktor->setGeometry(m_zeile.nachFaktor);
-    m_zweites->setHidden(m_zeile.zweitesVerborgen);
-    m_drittes->setHidden(m_zeile.drittesVerborgen);
-    m_exponent->setHidden(m_zeile.exponentVerborgen);
-    m_nachKlammer->setHidden(m_zeile.nachKlammerVerborgen);
-    m_hochZwei->setHidden(m_zeile.hochZweiVerborgen);
-    zeilenNamen();
+    const bool berechnung = text == QLatin1String("Berechnung");
+    m_pruefen->setAccessibleName(berechnung ? QStringLiteral("Berechnung: Lösung zeigen") : text);
+    m_pruefen->setToolTip(berechnung ? QStringLiteral("Schreibt die Lösung in die Felder (Enter).")
+                                     : QStringLiteral("Beurteilt die Eingaben (Enter). Du darfst verbessern und noch "
+                                                      "einmal prüfen; gezählt wird die erste Prüfung."));
 }
 
 void ParabelFenster::closeEvent(QCloseEvent *event)
@@ -298,116 +333,114 @@ void ParabelFenster::koordinatensystem(int nx, int ny)
 void ParabelFenster::zuruecksetzen()
 {
     m_meldung->setText(QString());
+    m_formhinweis->setText(QString());
     for (QLineEdit *box : {m_faktor, m_zweites, m_drittes, m_exponent})
         box->setText(QString());
+}
+
+std::array<QString, 4> ParabelFenster::getippt() const
+{
+    return {m_faktor->text(), m_zweites->text(), m_drittes->text(), m_exponent->text()};
 }
 
 void ParabelFenster::neueAufgabe()
 {
     const bool exponential = m_modus == DemoExponentialfunktionen;
-    if (!exponential)
-        zeileZurueck();
-    m_pruefen->setVisible(true);
     zuruecksetzen();
+    m_loesungsweg->sperren();
 
-    m_hochZwei->setVisible(m_quadratisch);
-    if (!m_quadratisch) {
-        m_nachFaktor->setText(QStringLiteral("(x +"));
-        m_nachKlammer->setText(QStringLiteral(") +"));
-        m_exponent->setVisible(true);
-    } else {
-        m_nachFaktor->setText(QStringLiteral("x  +"));
-        m_nachKlammer->setText(QStringLiteral("x +"));
-        m_exponent->setVisible(false);
-    }
-
-    tk::Canvas &canvas = m_bild->canvas();
     if (exponential) {
         // q^x on axes through (170, 320), never mirrored.
         m_aufgabe = ParabelAufgabe::erzeugeExponential(m_umgebung.zufall);
-        m_potenzaufgabe = false;
-        const QPoint kreuz = m_aufgabe.achsenkreuz();
-        koordinatensystem(kreuz.x(), kreuz.y());
-        for (const QLine &linie : m_aufgabe.graph(false, false))
-            canvas.Line(linie.x1(), linie.y1(), linie.x2(), linie.y2());
-        exponentialzeileZeigen();
-        if (m_demo)
-            m_faktor->setText(m_aufgabe.erwartet(false, false)[0]);
-        return;
+    } else {
+        // The power-function exercise draws its task type first: x^n, the reciprocal 1/x^n or the root √x.
+        m_aufgabe = ParabelAufgabe::erzeuge(m_umgebung.zufall, m_quadratisch, m_modus == Potenzfunktionen && !m_demo,
+                                            istAllgemein());
     }
-
-    // The power-function exercise draws its task type first: x^n, the reciprocal 1/x^n or the root √x.
-    const bool allgemein = istAllgemein();
-    m_aufgabe = ParabelAufgabe::erzeuge(m_umgebung.zufall, m_quadratisch, m_modus == Potenzfunktionen && !m_demo,
-                                        allgemein);
+    m_gestellt = true;
+    m_beurteilt = false;
+    zeileSetzen();
     const QPoint kreuz = m_aufgabe.achsenkreuz();
     koordinatensystem(kreuz.x(), kreuz.y());
-    m_potenzaufgabe = !m_quadratisch;
-    zeilenNamen();
-    for (const QLine &linie : m_aufgabe.graph(m_quadratisch, allgemein))
+    tk::Canvas &canvas = m_bild->canvas();
+    for (const QLine &linie : m_aufgabe.graph(m_quadratisch && !exponential, istAllgemein()))
         canvas.Line(linie.x1(), linie.y1(), linie.x2(), linie.y2());
 
-    if (m_demo && !allgemein) {
-        // The demonstrations show the solution at once.
-        const auto s = m_aufgabe.erwartet(m_quadratisch, false);
-        if (!m_quadratisch)
-            m_exponent->setText(s[3]);
-        m_zweites->setText(s[1]);
-        m_drittes->setText(s[2]);
-        m_faktor->setText(s[0]);
+    if (m_demo) {
+        // The demonstrations show the solution at once (the general parabola's on "&Berechnung"), and with it the
+        // way to it.
+        if (!istAllgemein()) {
+            const auto s = m_aufgabe.erwartet(m_quadratisch, false);
+            QLineEdit *const kaesten[4] = {m_faktor, m_zweites, m_drittes, m_exponent};
+            for (const int i : m_aufgabe.kaesten(m_quadratisch))
+                kaesten[i]->setText(s[std::size_t(i)]);
+        }
+        m_loesungsweg->freigeben();
     }
+    m_faktor->setFocus(Qt::OtherFocusReason);
 }
 
 void ParabelFenster::pruefen()
 {
     m_meldung->setVisible(true);
-    const auto s = m_aufgabe.erwartet(m_quadratisch, istAllgemein());
-    const bool dreiRichtig = m_faktor->text() == s[0] && m_zweites->text() == s[1] && m_drittes->text() == s[2];
+    m_formhinweis->setText(QString());
+    if (!m_gestellt) {
+        m_meldung->setText(urteilstext::text(KeineAufgabe{}));
+        return;
+    }
+    const bool allgemein = istAllgemein();
+    const auto s = m_aufgabe.erwartet(m_quadratisch, allgemein);
+    const auto eingabe = getippt();
 
-    switch (m_modus) {
-    case DemoNormalparabeln:
-    case DemoAllgemeineParabeln:
-        m_faktor->setText(s[0]);
-        m_zweites->setText(s[1]);
-        m_drittes->setText(s[2]);
-        break;
-    case Normalparabeln:
-    case AllgemeineParabeln: {
-        ErgebnisUrteil urteil{dreiRichtig, std::nullopt};
-        if (!dreiRichtig && m_modus == AllgemeineParabeln)
+    if (m_demo) {
+        QLineEdit *const kaesten[4] = {m_faktor, m_zweites, m_drittes, m_exponent};
+        for (const int i : m_aufgabe.kaesten(m_quadratisch))
+            kaesten[i]->setText(s[std::size_t(i)]);
+    } else {
+        const bool richtig = m_aufgabe.richtig(eingabe, m_quadratisch, allgemein);
+        ErgebnisUrteil urteil{richtig, std::nullopt};
+        if (!richtig && m_modus == AllgemeineParabeln)
             urteil.loesung = loesungstext(s);
         m_meldung->setText(urteilstext::text(urteil));
-        melde(dreiRichtig, true);
-        break;
+        if (!richtig)
+            m_formhinweis->setText(m_aufgabe.formhinweis(eingabe, m_quadratisch, allgemein).value_or(QString()));
+        // Only the first check of a task counts: a corrected answer, perhaps after the worked solution, is judged
+        // but earns nothing. The power functions never count.
+        melde(richtig, m_modus != Potenzfunktionen && !m_beurteilt);
+        m_beurteilt = true;
     }
-    case Potenzfunktionen:
-        // Judged like the normal parabolas, the exponent included, but only a power task can be judged, and the
-        // score record does not count it.
-        if (!m_potenzaufgabe) {
-            m_meldung->setText(urteilstext::text(KeineAufgabe{}));
-        } else {
-            const bool richtig = dreiRichtig && m_exponent->text() == s[3];
-            m_meldung->setText(urteilstext::text(ErgebnisUrteil{richtig, std::nullopt}));
-            melde(richtig, false);
-        }
-        break;
-    case DemoPotenzfunktionen:
-    case DemoExponentialfunktionen:
-    case Geraden:
-        break;
+    m_loesungsweg->freigeben();
+}
+
+Loesungsweg ParabelFenster::loesungswegZeigen()
+{
+    tk::Canvas &canvas = m_bild->canvas();
+    if (m_modus == Geraden) {
+        rasterzeichnung::steigungsdreieck(canvas, m_gerade.gerade());
+        return m_gerade.loesungsweg();
     }
-    m_pruefen->setVisible(false);
+    const QColor stift = canvas.Pen, pinsel = canvas.Brush;
+    canvas.Pen = kMarkenfarbe;
+    canvas.Brush = kMarkenfarbe;
+    for (const QPoint &p : m_aufgabe.markierungsPixel(istAllgemein()))
+        canvas.Rectangle(p.x() - 3, p.y() - 3, p.x() + 4, p.y() + 4);
+    canvas.Pen = stift;
+    canvas.Brush = pinsel;
+    return m_aufgabe.loesungsweg(m_quadratisch, istAllgemein());
 }
 
 void ParabelFenster::neueGerade()
 {
     m_faktor->setText(QString());
     m_zweites->setText(QString());
+    m_formhinweis->setText(QString());
     m_meldung->setVisible(false);
+    m_loesungsweg->sperren();
     m_gerade = GeradenAufgabe::erzeuge(m_umgebung.zufall);
     tk::Canvas &canvas = m_bild->canvas();
     koordinatensystem(170, 170);
     rasterzeichnung::gerade(canvas, m_gerade.gerade());
+    m_faktor->setFocus(Qt::OtherFocusReason);
 }
 
 void ParabelFenster::geradePruefen()
@@ -415,4 +448,7 @@ void ParabelFenster::geradePruefen()
     const auto urteil = m_gerade.pruefe(m_faktor->text(), m_zweites->text());
     std::visit([this](const auto &u) { m_meldung->setText(urteilstext::text(u)); }, urteil);
     m_meldung->setVisible(true);
+    m_formhinweis->setText(m_gerade.formhinweis(m_faktor->text(), m_zweites->text()).value_or(QString()));
+    if (m_gerade.gestellt())
+        m_loesungsweg->freigeben();
 }

@@ -10,6 +10,11 @@
 
 #include <QWidget>
 
+#include <array>
+#include <optional>
+
+class Loesungswegzeige;
+
 class ParabelFenster : public QWidget, public Uebung
 {
     Q_OBJECT
@@ -28,7 +33,8 @@ public:
     explicit ParabelFenster(const Umgebung &umgebung, QWidget *parent = nullptr);
 
     QWidget *fenster() override { return this; }
-    // Sets the mode with its caption and answer row and shows the window maximised; the task stays.
+    // Sets the mode with its caption, its whole answer row and its buttons, and shows the window maximised. The entry
+    // that opened the window last keeps its task; another entry opens in its own empty state.
     void oeffnen(int modus) override;
     // "&Neu" of the parabola, power and exponential tasks.
     void neueAufgabe() override;
@@ -39,7 +45,10 @@ public:
     const ParabelAufgabe &aufgabe() const { return m_aufgabe; }
     const GeradenAufgabe &geradenAufgabe() const { return m_gerade; }
     // Whether the answer row reads f(x) = [q]^x, as for an exponential task.
-    bool exponentialzeile() const { return m_zeile.aktiv; }
+    bool exponentialzeile() const { return m_modus == DemoExponentialfunktionen; }
+    // Whether the task on the screen has been judged once: only that first check counts in the score record.
+    bool beurteilt() const { return m_beurteilt; }
+    Loesungswegzeige *loesungsweg() const { return m_loesungsweg; }
 
 public slots:
     // "&Prüfen" (or "&Berechnung" in the demonstrations) of the parabola, power and exponential tasks.
@@ -56,12 +65,16 @@ protected:
 private:
     bool istAllgemein() const { return m_modus == AllgemeineParabeln || m_modus == DemoAllgemeineParabeln; }
     void schliessen();
-    // The answer row of an exponential task reads f(x) = [q]^x; the row the tasks before it left is kept and comes
-    // back for any other task and mode.
-    void exponentialzeileZeigen();
-    void zeileZurueck();
-    // Names the answer boxes for screen readers after the form the row shows.
+    // The answer row, the buttons and the check button's caption of the present mode, every one of them set.
+    void zeileSetzen();
+    // The mode's empty state: no task, empty boxes, a white picture, no verdict.
+    void leererZustand();
+    // Names the answer boxes for screen readers and says in their tooltips what to type, after the form the row shows.
     void zeilenNamen();
+    // The texts of Edit1, Edit2, Edit3 and Edit4, in the order of the expected texts.
+    std::array<QString, 4> getippt() const;
+    // The worked solution of the task on the screen, its points marked on the drawing.
+    Loesungsweg loesungswegZeigen();
     // Paper, grid and axes crossing at pixel (nx, ny).
     void koordinatensystem(int nx, int ny);
 
@@ -71,25 +84,26 @@ private:
     bool m_demo = false;
     bool m_quadratisch = false;
     ParabelAufgabe m_aufgabe;
-    // False until the parabola panel has made a task in the power form: only such a task can be judged there.
-    bool m_potenzaufgabe = false;
+    // A task of the present mode is on the screen (made by its "&Neu" since the mode was opened).
+    bool m_gestellt = false;
+    // The task on the screen has been judged: further checks show their verdict but count no more.
+    bool m_beurteilt = false;
     GeradenAufgabe m_gerade;
+    // The mode the window was last opened in; none before its first opening.
+    std::optional<Modus> m_zuletzt;
     bool m_fertig = false;
 
     tk::ImageControl *m_bild;
     QWidget *m_antwortleiste;
     tk::Label *m_meldung;
+    // The second line under the verdict: the wanted form of a right value typed in another form.
+    tk::Label *m_formhinweis;
     // The formula row: f(x) = [1] ... [2] ... [4] ... [3], its labels after the boxes.
     tk::Label *m_nachFaktor, *m_nachKlammer, *m_hochZwei;
     QLineEdit *m_faktor, *m_zweites, *m_drittes, *m_exponent;
     QWidget *m_parabelKnoepfe, *m_geradenKnoepfe;
     QPushButton *m_pruefen, *m_neu, *m_schliessen;
     QPushButton *m_geradePruefen, *m_neueGerade, *m_geradeSchliessen;
-
-    struct GemerkteZeile {
-        bool aktiv = false;
-        QRect faktor, nachFaktor;
-        QString nachFaktorText;
-        bool zweitesVerborgen, drittesVerborgen, exponentVerborgen, nachKlammerVerborgen, hochZweiVerborgen;
-    } m_zeile;
+    QPushButton *m_loesungswegKnopf;
+    Loesungswegzeige *m_loesungsweg;
 };

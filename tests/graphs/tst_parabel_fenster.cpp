@@ -141,143 +141,136 @@ void TestParabelFenster::geradenHinweisUndPruefenOhneAufgabe()
 void TestParabelFenster::menuEntries_data()
 {
     QTest::addColumn<QString>("entry");
-    // The entries chosen before, and the state they leave: the flags below (Same does not occur), the caption of
-    // Button1 and the left edge and width of Edit1.
-    QTest::addColumn<QStringList>("prior");
-    QTest::addColumn<QList<int>>("priorFlags");
-    QTest::addColumn<QString>("priorButton1Caption");
-    QTest::addColumn<QRect>("priorEdit1");
+    QTest::addColumn<QStringList>("prior");  // entries chosen before, each with a task made (and checked)
     QTest::addColumn<QString>("caption");
-    // Demo, stopwatch, Button1 shown, Panel2, Panel3, Edit3, Edit4, Label4, Label5, Button5, Label2, quadratic form
-    QTest::addColumn<QList<int>>("flags");
-    QTest::addColumn<QString>("button1Caption"); // empty: unchanged
-    QTest::addColumn<QRect>("edit1");            // null: unchanged
+    QTest::addColumn<QString>("button1Caption");
+    QTest::addColumn<QString>("zeile");      // the form of the answer row
+    QTest::addColumn<QRect>("edit1");        // left edge and width of Edit1
+    QTest::addColumn<int>("stoppuhr");       // Yes, No, or Same: as it was
 
     struct Row {
-        const char *entry;
-        const char *caption;
-        QList<int> flags;
-        const char *b1;
+        const char *entry, *caption, *b1, *zeile;
         QRect edit1;
+        V uhr;
     };
-    const QRect unchanged;
     const Row rows[] = {
-        {"Normalparabel", "Normalparabeln", {No, Yes, No, Yes, No, Yes, No, Yes, Yes, Same, No, Yes}, "&Prüfen",
-         QRect(71, 0, 15, 0)},
-        {"AllgemeineParabeln", "Allgemeine Parabeln", {No, Yes, No, Yes, No, Yes, No, Yes, Yes, Same, No, Yes},
-         "&Prüfen", QRect(51, 0, 45, 0)},
-        {"Potenzfunktionen1", "Potenzfunktionen", {No, Same, Yes, Yes, No, Yes, Yes, Yes, Yes, Same, Same, No}, "",
-         unchanged},
-        {"Normalparabeln1", "Demo - Normalparabeln", {Yes, No, No, Yes, No, Yes, Yes, Yes, Yes, Same, No, Yes},
-         "&Berechnung", unchanged},
-        {"MenuItem6", "Demo - Allgemeine Parabeln", {Yes, No, No, Yes, No, Yes, No, Yes, Yes, Same, No, Yes},
-         "&Berechnung", QRect(51, 0, 45, 0)},
-        {"Potenzfunktionen3", "Potenzfunktionen", {Yes, Same, No, Yes, No, Same, Same, Same, Same, Same, Same, No}, "",
-         unchanged},
-        {"Exponentialfunktionen1", "Exponentialfunktionen",
-         {Yes, Same, No, Yes, No, Same, Same, Same, Same, Same, No, No}, "", unchanged},
-        {"Geraden1", "Geraden", {Same, Same, Same, No, Yes, No, No, No, No, Yes, Yes, Same}, "", QRect(51, 0, 39, 0)},
+        {"Normalparabel", "Normalparabeln", "&Prüfen", "quadratisch", QRect(71, 0, 15, 0), Yes},
+        {"AllgemeineParabeln", "Allgemeine Parabeln", "&Prüfen", "quadratisch", QRect(51, 0, 45, 0), Yes},
+        {"Potenzfunktionen1", "Potenzfunktionen", "&Prüfen", "potenz", QRect(71, 0, 15, 0), Same},
+        {"Normalparabeln1", "Demo - Normalparabeln", "&Berechnung", "quadratisch", QRect(71, 0, 15, 0), No},
+        {"MenuItem6", "Demo - Allgemeine Parabeln", "&Berechnung", "quadratisch", QRect(51, 0, 45, 0), No},
+        {"Potenzfunktionen3", "Potenzfunktionen", "&Berechnung", "potenz", QRect(71, 0, 15, 0), Same},
+        {"Exponentialfunktionen1", "Exponentialfunktionen", "&Berechnung", "exponential", QRect(56, 0, 45, 0), Same},
+        {"Geraden1", "Geraden", "&Prüfen", "gerade", QRect(51, 0, 39, 0), Same},
     };
-    // Two states in which every property an entry may leave unchanged has the opposite value. Nothing ever hides
-    // Button5, so it is shown in both.
-    struct Prior {
-        const char *name;
-        QStringList entries;
-        QList<int> flags;
-        const char *b1;
-        QRect edit1;
-    };
-    const Prior priors[] = {
-        {"demo and lines",
-         {"Normalparabeln1", "Geraden1"},
-         {Yes, No, No, No, Yes, No, No, No, No, Yes, Yes, Yes},
-         "&Berechnung",
-         QRect(51, 0, 39, 0)},
-        {"power exercise",
-         {"Normalparabel", "Potenzfunktionen1"},
-         {No, Yes, Yes, Yes, No, Yes, Yes, Yes, Yes, Yes, No, No},
-         "&Prüfen",
-         QRect(71, 0, 15, 0)},
+    const std::pair<const char *, QStringList> priors[] = {
+        {"demo and lines", {"Normalparabeln1", "Geraden1"}},
+        {"power exercise", {"Normalparabel", "Potenzfunktionen1"}},
+        {"exponential demo", {"AllgemeineParabeln", "Exponentialfunktionen1"}},
+        {"power demo", {"Potenzfunktionen3"}},
     };
     for (const Row &r : rows)
-        for (const Prior &p : priors)
-            QTest::addRow("%s after %s", r.entry, p.name)
-                << QString::fromLatin1(r.entry) << p.entries << p.flags << QString::fromUtf8(p.b1) << p.edit1
-                << QString::fromUtf8(r.caption) << r.flags << QString::fromUtf8(r.b1) << r.edit1;
+        for (const auto &[name, entries] : priors)
+            QTest::addRow("%s after %s", r.entry, name)
+                << QString::fromLatin1(r.entry) << entries << QString::fromUtf8(r.caption) << QString::fromUtf8(r.b1)
+                << QString::fromLatin1(r.zeile) << r.edit1 << int(r.uhr);
 }
 
-// Each entry sets exactly the properties of its row and leaves the others as they were; it makes no task.
+// Each entry shows its own whole answer row and buttons, whatever mode came before; another entry than the last
+// opens in its empty state (no task, empty boxes, white picture, no verdict), the same entry keeps its task. Before,
+// an entry set only some parts of the row and kept the task and verdict of the mode before: lines read
+// "f(x) = [ ] (x + [ ]" after a power task, Geraden showed an exponential curve.
 void TestParabelFenster::menuEntries()
 {
     QFETCH(QString, entry);
     QFETCH(QStringList, prior);
-    QFETCH(QList<int>, priorFlags);
-    QFETCH(QString, priorButton1Caption);
-    QFETCH(QRect, priorEdit1);
     QFETCH(QString, caption);
-    QFETCH(QList<int>, flags);
     QFETCH(QString, button1Caption);
+    QFETCH(QString, zeile);
     QFETCH(QRect, edit1);
+    QFETCH(int, stoppuhr);
 
-    const char *names[] = {"Demo",   "Stopwatch", "Button1", "Panel2", "Panel3",  "Edit3",
-                           "Edit4",  "Label4",    "Label5",  "Button5", "Label2", "quadratic"};
-    // The flags a pupil can see at once. Whether the window is in a demonstration and which form it asks for show
-    // in the next task (below).
-    const auto sichtbar = [this] {
-        return QList<bool>{stoppuhrLaeuft(),           shown(button("Button1")), shown(widget("Panel2")),
-                           shown(widget("Panel3")),    shown(edit("Edit3")),     shown(edit("Edit4")),
-                           shown(label("Label4")),     shown(label("Label5")),   shown(button("Button5")),
-                           shown(label("Label2"))};
-    };
-
-    for (const QString &e : prior)
+    for (const QString &e : prior) {
         m_programm->waehle(e.toLatin1().constData());
-    const QList<bool> before = sichtbar();
-    for (int i = 1; i <= 10; ++i)
-        QVERIFY2(before[i - 1] == (priorFlags[i] == Yes), names[i]);
-    QCOMPARE(button("Button1")->text(), priorButton1Caption);
-    QCOMPARE(edit("Edit1")->x(), priorEdit1.x());
-    QCOMPARE(edit("Edit1")->width(), priorEdit1.width());
+        const bool gerade = e == QLatin1String("Geraden1");
+        click(button(gerade ? "Button2" : "button3"));
+        typeInto(edit("Edit2"), QStringLiteral("7"));
+        click(button(gerade ? "Button5" : "Button1"));
+    }
+    const bool dieselbe = prior.last() == entry;
+    const bool uhrVorher = stoppuhrLaeuft();
     typeInto(edit("Edit2"), QStringLiteral("bleibt"));
     const QImage picture = image()->image().copy();
+    const QString verdict = label("Label2")->text();
 
     {
         ScriptedDraws draws(*m_programm, {0, 0, 0});
         m_programm->waehle(entry.toLatin1().constData());
-        // No task is made: no draws, the answer boxes and the picture stay.
+        // No task is made.
         QCOMPARE(m_programm->zufall().uebrig(), std::size_t{3});
     }
-    QCOMPARE(edit("Edit2")->text(), QStringLiteral("bleibt"));
-    QCOMPARE(image()->image(), picture);
-
-    const QList<bool> actual = sichtbar();
-    for (int i = 1; i <= 10; ++i) {
-        const bool expected = flags[i] == Same ? priorFlags[i] == Yes : flags[i] == Yes;
-        QVERIFY2(actual[i - 1] == expected, names[i]);
-    }
     QCOMPARE(m_fenster->windowTitle(), caption);
-    QCOMPARE(button("Button1")->text(), button1Caption.isEmpty() ? priorButton1Caption : button1Caption);
-    const QRect expectedEdit1 = edit1.isNull() ? priorEdit1 : edit1;
-    QCOMPARE(edit("Edit1")->x(), expectedEdit1.x());
-    QCOMPARE(edit("Edit1")->width(), expectedEdit1.width());
     QVERIFY(m_fenster->isVisible());
     QVERIFY(m_fenster->isMaximized());
+    QCOMPARE(stoppuhrLaeuft(), stoppuhr == Same ? uhrVorher : stoppuhr == Yes);
 
-    // The demonstration flag and the form show in the next task. The line entry leaves both, but no parabola task
-    // can be made while its buttons stand, and every other entry sets both again.
-    if (flags[0] == Same) {
-        QVERIFY(!shown(widget("Panel2")));
-        QCOMPARE(flags[11], int(Same));
+    const bool gerade = zeile == QLatin1String("gerade");
+    const bool quadratisch = zeile == QLatin1String("quadratisch");
+    const bool potenz = zeile == QLatin1String("potenz");
+    const bool exponential = zeile == QLatin1String("exponential");
+    QCOMPARE(shown(widget("Panel2")), !gerade);
+    QCOMPARE(shown(widget("Panel3")), gerade);
+    QCOMPARE(button("Button1")->text(), button1Caption);
+    QVERIFY(shown(button("Button5")));
+    QCOMPARE(edit("Edit1")->x(), edit1.x());
+    QCOMPARE(edit("Edit1")->width(), edit1.width());
+    QCOMPARE(shown(edit("Edit2")), !exponential);
+    QCOMPARE(shown(edit("Edit3")), quadratisch || potenz);
+    QCOMPARE(shown(edit("Edit4")), potenz);
+    QCOMPARE(shown(label("Label4")), quadratisch || potenz);
+    QCOMPARE(shown(label("Label5")), quadratisch);
+    const QString label3 = quadratisch ? QStringLiteral("x  +") : potenz ? QStringLiteral("(x +")
+                           : exponential ? QStringLiteral("x") : QStringLiteral("x +");
+    QCOMPARE(label("Label3")->text(), label3);
+    if (quadratisch || potenz)
+        QCOMPARE(label("Label4")->text(), quadratisch ? QStringLiteral("x +") : QStringLiteral(") +"));
+    if (exponential)
+        QVERIFY(label("Label3")->y() < edit("Edit1")->y());
+    else
+        QCOMPARE(label("Label3")->pos(), QPoint(104, 24));
+    QVERIFY(shown(button("Loesungsweg")));
+
+    if (dieselbe) {
+        // The same entry again: its task, its answers and its verdict stay.
+        QCOMPARE(edit("Edit2")->text(), QStringLiteral("bleibt"));
+        QCOMPARE(image()->image(), picture);
+        QCOMPARE(label("Label2")->text(), verdict);
         return;
     }
+    for (const char *e : {"Edit1", "Edit2", "Edit3", "Edit4"})
+        QVERIFY2(edit(e)->text().isEmpty(), e);
+    for (const QPoint &p : {QPoint(20, 20), QPoint(170, 170), QPoint(320, 320), QPoint(110, 230)})
+        QCOMPARE(testsupport::pixelAt(image(), p.x(), p.y()), QColor(tk::clWhite));
+    QVERIFY(!shown(button("Button1")));
+    QVERIFY(!button("Loesungsweg")->isEnabled());
+    QVERIFY(label("Formhinweis")->text().isEmpty());
+    if (gerade) {
+        QVERIFY(shown(label("Label2")));
+        QCOMPARE(label("Label2")->text(), QStringLiteral("m und c sind als gekürzte ungemischte Brüche anzugeben."));
+        // No line yet: nothing to judge.
+        QVERIFY(!m_fenster->geradenAufgabe().gestellt());
+        return;
+    }
+    QVERIFY(!shown(label("Label2")));
+
+    // The first task of the mode: the form it asks for, and the demonstrations' fill-in.
     click(button("button3"));
-    const bool quadratisch = flags[11] == Yes;
-    QCOMPARE(shown(label("Label5")), quadratisch);
+    QVERIFY(shown(button("Button1")));
     QCOMPARE(m_fenster->aufgabe().quadratisch, quadratisch);
-    // A demonstration fills in the solution at once, the general parabola's only with "&Berechnung".
-    const bool exponential = entry == QLatin1String("Exponentialfunktionen1");
+    QCOMPARE(label("Label3")->text(), label3);
+    const bool demo = button1Caption == QLatin1String("&Berechnung");
     const bool allgemein = caption.contains(QLatin1String("Allgemeine"));
-    QCOMPARE(!edit(exponential ? "Edit1" : "Edit2")->text().isEmpty(), flags[0] == Yes && !allgemein);
+    QCOMPARE(!edit(exponential ? "Edit1" : "Edit2")->text().isEmpty(), demo && !allgemein);
 }
 
 void TestParabelFenster::sameEntryTwiceKeepsTask()
@@ -285,34 +278,47 @@ void TestParabelFenster::sameEntryTwiceKeepsTask()
     m_programm->waehle("Normalparabel");
     newTask(button("button3"), {0, 3, 7, 0});
     typeInto(edit("Edit2"), QStringLiteral("-4"));
+    click(button("Button1"));
+    const QString verdict = label("Label2")->text();
     const QImage picture = image()->image().copy();
+    click(button("Button4"));
     m_programm->waehle("Normalparabel");
     QCOMPARE(image()->image(), picture);
     QCOMPARE(edit("Edit2")->text(), QStringLiteral("-4"));
+    QCOMPARE(label("Label2")->text(), verdict);
     QCOMPARE(m_fenster->aufgabe().achseX, 3);
     QCOMPARE(m_fenster->aufgabe().achseY, 7);
+    QVERIFY(button("Button1")->isVisible());
 }
 
-// Line mode, then the power demonstration: that entry does not restore the hidden parts of the answer row.
+// The two rows the pupil saw garbled: the line row after a power task read "f(x) = [ ] (x + [ ]", and Demo ›
+// Normalparabeln after a power task put the raised 2 over "(x +" until its first task.
 void TestParabelFenster::geradenThenDemoPotenz()
 {
-    m_programm->waehle("Normalparabel");
+    m_programm->waehle("Potenzfunktionen1");
+    newTask(button("button3"), {0, 1, 7, 2, 1});
     m_programm->waehle("Geraden1");
-    m_programm->waehle("Potenzfunktionen3");
-    QVERIFY(widget("Panel2")->isVisible());
-    QVERIFY(!widget("Panel3")->isVisible());
-    QVERIFY(!edit("Edit3")->isVisible());
-    QVERIFY(!edit("Edit4")->isVisible());
-    QVERIFY(!label("Label4")->isVisible());
-    QVERIFY(!label("Label5")->isVisible());
+    QCOMPARE(label("Label3")->text(), QStringLiteral("x +"));
+    QVERIFY(!shown(edit("Edit4")) && !shown(edit("Edit3")) && !shown(label("Label4")));
 
+    m_programm->waehle("Potenzfunktionen3");
     newTask(button("button3"), {1, 7, 2, 1});
-    QVERIFY(edit("Edit4")->isVisible());
-    QVERIFY(!edit("Edit3")->isVisible());
-    QVERIFY(!label("Label4")->isVisible());
-    QVERIFY(!label("Label5")->isVisible());
-    QCOMPARE(label("Label3")->text(), QStringLiteral("(x +"));
-    QCOMPARE(edit("Edit4")->text(), QStringLiteral("3"));
+    m_programm->waehle("Normalparabeln1");
+    QCOMPARE(label("Label3")->text(), QStringLiteral("x  +"));
+    QVERIFY(shown(label("Label5")));
+    QVERIFY(!shown(edit("Edit4")));
+    // The raised 2 stands after the x, clear of the box before it.
+    const QFontMetrics fm(label("Label3")->font());
+    QVERIFY(label("Label5")->x() >= label("Label3")->x() + fm.horizontalAdvance(QStringLiteral("x")) - 1);
+
+    // Lines after the power demonstration: every part of the power row is gone, the line buttons stand.
+    m_programm->waehle("Potenzfunktionen3");
+    m_programm->waehle("Geraden1");
+    QVERIFY(shown(widget("Panel3")));
+    QVERIFY(!shown(widget("Panel2")));
+    QVERIFY(!shown(edit("Edit4")));
+    QVERIFY(!shown(label("Label5")));
+    QCOMPARE(label("Label3")->text(), QStringLiteral("x +"));
 }
 
 void TestParabelFenster::normalparabeln_data()
@@ -360,7 +366,18 @@ void TestParabelFenster::normalparabeln()
                                             : QStringLiteral("Das Ergebnis ist falsch"));
     QCOMPARE(stand().richtig, right ? 1 : 0);
     QCOMPARE(stand().falsch, right ? 0 : 1);
-    QVERIFY(!button("Button1")->isVisible());
+    // "&Prüfen" stays (it used to hide itself after one check): the pupil corrects and checks again. Only the first
+    // check of a task counts in the score record.
+    QVERIFY(button("Button1")->isVisible());
+    QVERIFY(button("Loesungsweg")->isEnabled());
+    typeInto(edit("Edit1"), m_fenster->aufgabe().erwartet(true, false)[0]);
+    typeInto(edit("Edit2"), m_fenster->aufgabe().erwartet(true, false)[1]);
+    typeInto(edit("Edit3"), m_fenster->aufgabe().erwartet(true, false)[2]);
+    click(button("Button1"));
+    QCOMPARE(label("Label2")->text(), QStringLiteral("Das Ergebnis ist richtig"));
+    QCOMPARE(stand().richtig, right ? 1 : 0);
+    QCOMPARE(stand().falsch, right ? 0 : 1);
+    QVERIFY(m_fenster->beurteilt());
 
     // The next task clears the boxes and the message line and offers the check again.
     click(button("button3"));
@@ -416,7 +433,7 @@ void TestParabelFenster::allgemeineParabeln()
     const bool right = verdict == QStringLiteral("Das Ergebnis ist richtig");
     QCOMPARE(stand().richtig, right ? 1 : 0);
     QCOMPARE(stand().falsch, right ? 0 : 1);
-    QVERIFY(!button("Button1")->isVisible());
+    QVERIFY(button("Button1")->isVisible());
 }
 
 // The demonstrations fill in the solution and count nothing.
@@ -432,7 +449,7 @@ void TestParabelFenster::demonstrations()
     click(button("Button1"));
     QCOMPARE(edit("Edit2")->text(), QStringLiteral("-2"));
     QVERIFY(label("Label2")->text().isEmpty());
-    QVERIFY(!button("Button1")->isVisible());
+    QVERIFY(button("Button1")->isVisible());
 
     m_programm->waehle("MenuItem6");
     newTask(button("button3"), {1, 2, 4, 2, 0});
@@ -450,10 +467,13 @@ void TestParabelFenster::demonstrations()
     QCOMPARE(edit("Edit2")->text(), QStringLiteral("2"));
     QCOMPARE(edit("Edit4")->text(), QStringLiteral("3"));
     QCOMPARE(edit("Edit3")->text(), QStringLiteral("-3"));
+    // "&Berechnung" writes the solution again into boxes the pupil changed, and gives no verdict.
+    edit("Edit4")->clear();
     click(button("Button1"));
+    QCOMPARE(edit("Edit4")->text(), QStringLiteral("3"));
     QVERIFY(label("Label2")->text().isEmpty());
     QVERIFY(label("Label2")->isVisible());
-    QVERIFY(!button("Button1")->isVisible());
+    QVERIFY(button("Button1")->isVisible());
 
     // The exponential demonstration fills in the base of q^x (base 2 + 1 = 3, its reciprocal).
     m_programm->waehle("Exponentialfunktionen1");
@@ -469,15 +489,13 @@ void TestParabelFenster::demonstrations()
 // Klasse 8 › Potenzfunktionen judges the power form, exponent included, and counts nothing.
 void TestParabelFenster::potenzfunktionen()
 {
-    // A parabola task is on the screen: the power check cannot judge it.
+    // A parabola task was on the screen: the power exercise opens without it, and offers no check until its own
+    // first task (before, it offered "&Prüfen" for the parabola and answered "Bitte zuerst …").
     m_programm->waehle("Normalparabel");
     newTask(button("button3"), {0, 3, 7, 0});
     m_programm->waehle("Potenzfunktionen1");
-    QVERIFY(button("Button1")->isVisible());
-    QCOMPARE(button("Button1")->text(), QStringLiteral("&Prüfen"));
-    click(button("Button1"));
-    QCOMPARE(label("Label2")->text(), QStringLiteral("Bitte zuerst mit „Neu“ eine Aufgabe stellen."));
     QVERIFY(!button("Button1")->isVisible());
+    QCOMPARE(button("Button1")->text(), QStringLiteral("&Prüfen"));
 
     struct Case {
         QStringList answer; // Edit1, Edit2, Edit4, Edit3
@@ -503,7 +521,7 @@ void TestParabelFenster::potenzfunktionen()
         typeInto(edit("Edit3"), c.answer[3]);
         click(button("Button1"));
         QCOMPARE(label("Label2")->text(), QString::fromUtf8(c.verdict));
-        QVERIFY(!button("Button1")->isVisible());
+        QVERIFY(button("Button1")->isVisible());
     }
     QCOMPARE(stand().richtig, 0);
     QCOMPARE(stand().falsch, 0);

@@ -188,7 +188,7 @@ void TestParabelTypen::exponentialZeileKommtZurueck_data()
     QTest::newRow("lines") << "Geraden1";
 }
 
-// Any other entry gives back the answer row that the exponential task replaced.
+// Any other entry replaces the exponential row by its own whole row, and opens in its empty state.
 void TestParabelTypen::exponentialZeileKommtZurueck()
 {
     QFETCH(QString, entry);
@@ -208,9 +208,12 @@ void TestParabelTypen::exponentialZeileKommtZurueck()
     QVERIFY(!m_fenster->exponentialzeile());
     QVERIFY(shown(edit("Edit2")));
     QCOMPARE(label("Label3")->geometry().topLeft(), label3.topLeft());
-    QCOMPARE(label("Label3")->text(), QStringLiteral("(x +"));
+    // Each entry's own row: before, the row of the mode before the exponential task came back ("(x +" for lines).
+    const QString label3Text = entry == QLatin1String("Normalparabel") ? QStringLiteral("x  +")
+                               : entry == QLatin1String("Geraden1")   ? QStringLiteral("x +")
+                                                                       : QStringLiteral("(x +");
+    QCOMPARE(label("Label3")->text(), label3Text);
     if (entry == QLatin1String("Potenzfunktionen3")) {
-        // That entry does not touch the answer row: it is the one before the exponential task.
         QCOMPARE(edit("Edit1")->geometry(), edit1);
         QVERIFY(shown(edit("Edit3")) && shown(edit("Edit4")) && shown(label("Label4")));
     }
@@ -218,11 +221,13 @@ void TestParabelTypen::exponentialZeileKommtZurueck()
         QVERIFY(!shown(edit("Edit3")));
         QCOMPARE(edit("Edit1")->accessibleName(), QStringLiteral("Steigung m"));
     }
-    if (entry == QLatin1String("Potenzfunktionen1")) {
-        // The exponential task on the screen cannot be judged by the power rule.
-        QTest::mouseClick(button("Button1"), Qt::LeftButton);
-        QCOMPARE(label("Label2")->text(), QStringLiteral("Bitte zuerst mit „Neu“ eine Aufgabe stellen."));
-    }
+    // The exponential task is gone with its mode: the empty state, and nothing to check.
+    for (const char *e : {"Edit1", "Edit2", "Edit3", "Edit4"})
+        QVERIFY(edit(e)->text().isEmpty());
+    QVERIFY(!shown(button("Button1")));
+    // The picture is white paper: no grid, no axes, no curve.
+    for (const QPoint &p : {QPoint(20, 20), QPoint(170, 200), QPoint(170, 320), QPoint(140, 170)})
+        QCOMPARE(testsupport::pixelAt(image(), p.x(), p.y()), QColor(tk::clWhite));
 }
 
 void TestParabelTypen::potenzTypen_data()
@@ -270,7 +275,8 @@ void TestParabelTypen::potenzTypen()
     QTest::mouseClick(button("Button1"), Qt::LeftButton);
     QCOMPARE(label("Label2")->text(),
              right ? QStringLiteral("Das Ergebnis ist richtig") : QStringLiteral("Das Ergebnis ist falsch"));
-    QVERIFY(!button("Button1")->isVisible());
+    // The check stays for a corrected answer.
+    QVERIFY(button("Button1")->isVisible());
     QCOMPARE(gezaehlt(), 0);
 }
 
