@@ -124,6 +124,7 @@ QList<MessageLine> messageLines(Fensterliste &fenster)
           F{exact(""), exact(hinweisMC), exact(keineAufgabe), exact(richtig), exact(falsch),
             form(QRegularExpression::escape(falsch) + ": y=-?(1/)?[234]x²\\+" + bruch + "x\\+" + bruch), form(mc)});
     label("Parabel", "Label3", F{exact("x +"), exact("x  +"), exact("(x +"), exact("x")});
+    label("Parabel", "Formhinweis", F{exact(""), form("Richtig gerechnet – schreibe .+ statt .+\\.")});
     label("Parabel", "Label4", F{exact("x +"), exact(") +")});
 
     label("gleichung", "Label2", F{exact(hinweisMC), exact(keineAufgabe), form(mc)});
@@ -778,8 +779,9 @@ QString TestPupil::check(const Step &step)
                 return QStringLiteral("Richtig gezählt, aber «%1» bei %2").arg(shorten(verdict), score);
             if (df == 1 && (same || !verdict.startsWith(falsch)))
                 return QStringLiteral("Falsch gezählt, aber «%1» bei %2").arg(shorten(verdict), score);
-            if (!kind(parabel, "Button1")->isHidden())
-                return QStringLiteral("Nach der gezählten Prüfung ist „Prüfen“ noch da");
+            // "&Prüfen" stays for a corrected answer, but the task has had its one counted check.
+            if (!parabel->beurteilt())
+                return QStringLiteral("Nach der gezählten Prüfung gilt die Aufgabe nicht als beurteilt");
         }
         m_counted += dp + df;
         m_seconds += step.tick ? 1 : 0;
@@ -875,7 +877,8 @@ void TestPupil::randomPupil()
         m_stand = m_programm->punktestand().stand();
         m_timer = m_stoppuhr->isActive();
         ParabelFenster *parabel = this->parabel();
-        m_countable = parabel && isCounted(parabel->windowTitle()) && shownIn(parabel, kind(parabel, "Button1"));
+        m_countable = parabel && isCounted(parabel->windowTitle()) && shownIn(parabel, kind(parabel, "Button1"))
+                      && !parabel->beurteilt();
         if (auto *funktion = qobject_cast<KoordinatenFenster *>(m_fenster(QStringLiteral("Funktion"))))
             m_funkt = funktion->punktreihe().istFunktion();
 
