@@ -79,19 +79,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         const QString want = num::decimalText(std::int64_t{t.x[k]} * t.m + t.c);
         FUZZ_CHECK(y[k] == want, "column %d: «%s», expected «%s»", i + 1, c(y[k]), c(want));
         typed[k] = in.range(0, 1) == 1 ? want : in.text(12);
-        if (typed[k] != want)
+        // Every box is read as whole-number input, as the boxes of the rule are when they are left.
+        const std::optional<std::int32_t> gelesen = num::readInteger(typed[k]);
+        if (!gelesen || std::int64_t{*gelesen} != std::int64_t{t.x[k]} * t.m + t.c)
             wrong += QStringLiteral(" %1;").arg(i + 1);
     }
-    // The five factor boxes must each hold m exactly, and a linear table's offset box c.
+    // The five factor boxes must each read as m, and a linear table's offset box as c.
     std::array<QString, WertetabellenAufgabe::kSpalten> faktoren;
     bool rule = true;
     for (QString &f : faktoren) {
         f = in.range(0, 3) != 0 ? num::decimalText(t.m) : in.text(12);
-        rule = rule && f == num::decimalText(t.m);
+        rule = rule && num::readInteger(f) == std::optional<std::int32_t>(t.m);
     }
     const QString offset = in.range(0, 3) != 0 ? num::decimalText(t.c) : in.text(12);
     if (t.linear)
-        rule = rule && offset == num::decimalText(t.c);
+        rule = rule && num::readInteger(offset) == std::optional<std::int32_t>(t.c);
     const QString ruleText = rule ? QStringLiteral("Die Funktionsvorschrift ist richtig.")
                                   : QStringLiteral("Die Funktionsvorschrift ist falsch.");
     const QString want = !wrong.isEmpty() ? ruleText + QStringLiteral(" Fehler in Spalte") + wrong

@@ -1,7 +1,42 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "wertetabellenaufgabe.h"
 
+#include "eingabeform.h"
 #include "zahlen.h"
+
+namespace {
+
+// A number in a worked step, with the typographic minus of the board: "−19".
+QString zahl(std::int64_t wert)
+{
+    return wert < 0 ? QStringLiteral("−") + num::decimalText(-wert) : num::decimalText(wert);
+}
+
+// The same, in brackets when negative, as a factor or a subtrahend is written: "(−19)".
+QString klammer(std::int64_t wert)
+{
+    return wert < 0 ? QStringLiteral("(") + zahl(wert) + QStringLiteral(")") : zahl(wert);
+}
+
+// A typed text as the hint quotes it: blanks at its ends are shown between quotation marks, else they would not be
+// seen.
+QString wieGetippt(const QString &text)
+{
+    return text == text.trimmed() ? text : QStringLiteral("„") + text + QStringLiteral("“");
+}
+
+// The hint for a box whose text has the value `wert` in a form the window does not read.
+std::optional<QString> hinweisFuer(const QString &text, std::int64_t wert)
+{
+    if (liestSichAls(text, wert))
+        return std::nullopt;
+    const auto gelesen = eingabeform::lies(text);
+    if (!gelesen || *gelesen != Bruch(wert))
+        return std::nullopt;
+    return eingabeform::hinweistext(num::decimalText(wert), wieGetippt(text));
+}
+
+} // namespace
 
 WertetabellenAufgabe::Zahlen zieheXWerte(Zufall &zufall)
 {
@@ -14,10 +49,10 @@ WertetabellenAufgabe::Zahlen zieheXWerte(Zufall &zufall)
     return x;
 }
 
-bool liestSichAls(const QString &text, std::int32_t erwartet)
+bool liestSichAls(const QString &text, std::int64_t erwartet)
 {
     const auto wert = num::readInteger(text);
-    return wert && *wert == erwartet;
+    return wert && std::int64_t{*wert} == erwartet;
 }
 
 WertetabellenAufgabe WertetabellenAufgabe::erzeugeLinear(Zufall &zufall)
@@ -36,7 +71,14 @@ WertetabellenAufgabe WertetabellenAufgabe::erzeugeProportional(Zufall &zufall)
     a.linear = false;
     a.m = zufall.zwischen(-20, 20);
     a.gezeigt = zufall.zwischen(1, 5);
-    a.x = zieheXWerte(zufall);
+    a.x[0] = zufall.zwischen(-21, -2);
+    // y = k·0 = 0 would tell nothing of k.
+    do
+        a.x[1] = zufall.zwischen(0, 10);
+    while (a.gezeigt == 2 && a.x[1] == 0);
+    a.x[2] = zufall.zwischen(21, 30);
+    a.x[3] = zufall.zwischen(31, 40);
+    a.x[4] = zufall.zwischen(41, 50);
     return a;
 }
 
@@ -61,14 +103,15 @@ TabellenUrteil WertetabellenAufgabe::pruefe(const std::array<QString, kSpalten> 
     TabellenUrteil u;
     u.regelRichtig = true;
     for (const QString &f : faktoren)
-        if (f != num::decimalText(m))
+        if (!liestSichAls(f, m))
             u.regelRichtig = false;
-    if (linear && offset != num::decimalText(c))
+    if (linear && !liestSichAls(offset, c))
         u.regelRichtig = false;
-    const Texte erwartet = erwarteteY();
-    for (int i = 0; i < kSpalten; ++i)
-        if (typedY[static_cast<std::size_t>(i)] != erwartet[static_cast<std::size_t>(i)])
+    for (int i = 0; i < kSpalten; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        if (!liestSichAls(typedY[k], std::int64_t{x[k]} * m + c))
             u.falscheSpalten.append(i + 1);
+    }
     return u;
 }
 
@@ -81,4 +124,88 @@ GroessenUrteil WertetabellenAufgabe::pruefeFaktor(const QString &text) const
 GroessenUrteil WertetabellenAufgabe::pruefeOffset(const QString &text) const
 {
     return {GroessenUrteil::Groesse::Achsenabschnitt, liestSichAls(text, c)};
+}
+
+std::optional<QString> WertetabellenAufgabe::formhinweis(const std::array<QString, kSpalten> &faktoren,
+                                                         const QString &offset, const Texte &typedY) const
+{
+    for (const QString &f : faktoren)
+        if (auto h = hinweisFuer(f, m))
+            return h;
+    if (linear)
+        if (auto h = hinweisFuer(offset, c))
+            return h;
+    for (int i = 0; i < kSpalten; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        if (auto h = hinweisFuer(typedY[k], std::int64_t{x[k]} * m + c))
+            return h;
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> WertetabellenAufgabe::faktorhinweis(const QString &text) const
+{
+    return hinweisFuer(text, m);
+}
+
+std::optional<QString> WertetabellenAufgabe::offsethinweis(const QString &text) const
+{
+    return hinweisFuer(text, c);
+}
+
+Loesungsweg WertetabellenAufgabe::loesungsweg() const
+{
+    Loesungsweg weg;
+    if (!gestellt())
+        return weg;
+    const auto xVon = [this](int spalte) { return std::int64_t{x[static_cast<std::size_t>(spalte - 1)]}; };
+    const auto yVon = [this, &xVon](int spalte) { return xVon(spalte) * m + c; };
+    const QString name = linear ? QStringLiteral("m") : QStringLiteral("k");
+
+    if (linear) {
+        const int a = gezeigt;
+        const int b = kSpalten;
+        const std::int64_t dy = yVon(b) - yVon(a);
+        const std::int64_t dx = xVon(b) - xVon(a);
+        weg.schritte << QStringLiteral("Gegeben sind die Spalten %1 und %2: P(%3 ¦ %4) und Q(%5 ¦ %6).")
+                            .arg(a)
+                            .arg(b)
+                            .arg(zahl(xVon(a)), zahl(yVon(a)), zahl(xVon(b)), zahl(yVon(b)));
+        weg.schritte << QStringLiteral("Steigung: m = Δy/Δx = (%1 − %2) / (%3 − %4) = %5/%6 = %7")
+                            .arg(zahl(yVon(b)), klammer(yVon(a)), zahl(xVon(b)), klammer(xVon(a)), zahl(dy), zahl(dx),
+                                 zahl(m));
+        weg.schritte << QStringLiteral("y-Achsenabschnitt: c = y − m·x = %1 − %2·%3 = %1 − %4 = %5")
+                            .arg(zahl(yVon(a)), klammer(m), klammer(xVon(a)), klammer(std::int64_t{m} * xVon(a)),
+                                 zahl(c));
+        weg.schritte << QStringLiteral("Funktionsvorschrift: f(x) = %1·x + %2; in die Kästchen: m = %3 und c = %4.")
+                            .arg(zahl(m), klammer(c), num::decimalText(m), num::decimalText(c));
+    } else {
+        const int a = gezeigt;
+        weg.schritte << QStringLiteral("Gegeben ist Spalte %1: P(%2 ¦ %3).").arg(a).arg(zahl(xVon(a)), zahl(yVon(a)));
+        weg.schritte << QStringLiteral("Bei einer proportionalen Funktion ist y : x immer gleich: k = y : x = %1 : %2 = %3")
+                            .arg(zahl(yVon(a)), klammer(xVon(a)), zahl(m));
+        weg.schritte << QStringLiteral("Funktionsvorschrift: f(x) = %1·x; ins Kästchen: k = %2.")
+                            .arg(zahl(m), num::decimalText(m));
+    }
+
+    QStringList yWerte;
+    weg.eingaben << Loesungsweg::Eingabe{name, num::decimalText(m)};
+    if (linear)
+        weg.eingaben << Loesungsweg::Eingabe{QStringLiteral("c"), num::decimalText(c)};
+    const QList<int> gegeben = gegebeneSpalten();
+    for (int spalte = 1; spalte <= kSpalten; ++spalte) {
+        yWerte << num::decimalText(yVon(spalte));
+        if (gegeben.contains(spalte))
+            continue;
+        const QString rechnung = linear ? QStringLiteral("%1·%2 + %3").arg(zahl(m), klammer(xVon(spalte)), klammer(c))
+                                        : QStringLiteral("%1·%2").arg(zahl(m), klammer(xVon(spalte)));
+        weg.schritte << QStringLiteral("Spalte %1: f(%2) = %3 = %4")
+                            .arg(spalte)
+                            .arg(zahl(xVon(spalte)), rechnung, zahl(yVon(spalte)));
+        weg.eingaben << Loesungsweg::Eingabe{QStringLiteral("y in Spalte %1").arg(spalte), num::decimalText(yVon(spalte))};
+    }
+    weg.antwort = linear ? QStringLiteral("m = %1; c = %2; y-Werte: %3")
+                               .arg(num::decimalText(m), num::decimalText(c), yWerte.join(QStringLiteral("; ")))
+                         : QStringLiteral("k = %1; y-Werte: %2").arg(num::decimalText(m), yWerte.join(QStringLiteral("; ")));
+    return weg;
 }

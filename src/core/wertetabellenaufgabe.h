@@ -3,6 +3,7 @@
 // the y values given, and the checks of the rule and of every column.
 #pragma once
 
+#include "loesungsweg.h"
 #include "urteil.h"
 #include "zufall.h"
 
@@ -10,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 struct WertetabellenAufgabe {
     static constexpr int kSpalten = 5;
@@ -24,8 +26,12 @@ struct WertetabellenAufgabe {
 
     // m, c, the column shown, then the five x values.
     static WertetabellenAufgabe erzeugeLinear(Zufall &zufall);
-    // k, the column shown, then the five x values.
+    // k, the column shown, then the five x values. The one y given must reveal k, so it is never the y at x = 0:
+    // when column 2 is shown, x2 is drawn again, in its place before x3, until it is not 0.
     static WertetabellenAufgabe erzeugeProportional(Zufall &zufall);
+
+    // Column 5's x is never 0 in a task; before the first "&Neu" every number is 0.
+    bool gestellt() const { return x[kSpalten - 1] != 0; }
 
     // The columns whose y value the table gives: the shown one, and column 5 of a linear table, in the order they
     // are written.
@@ -34,12 +40,27 @@ struct WertetabellenAufgabe {
     std::int32_t y(int spalte) const { return x[static_cast<std::size_t>(spalte - 1)] * m + c; }
     Texte erwarteteY() const;
 
-    // The rule as typed: every factor box must hold m exactly, and a linear table's offset box c.
+    // The full check. Every box is read as the boxes of the rule are read when they are left (integer input), so
+    // that a text is judged the same by both checks: the factor in all five boxes, a linear table's offset, and the
+    // y of every column.
     TabellenUrteil pruefe(const std::array<QString, kSpalten> &faktoren, const QString &offset,
                           const Texte &typedY) const;
     // A factor or offset box as it is left: whether its text reads as the whole number.
     GroessenUrteil pruefeFaktor(const QString &text) const;
     GroessenUrteil pruefeOffset(const QString &text) const;
+
+    // The wanted-form hint for the first box, in the order rule, offset, columns 1 to 5, whose text has the right
+    // value in a form the check does not read ("8/2", "4,0", a trailing blank); none when there is no such box.
+    std::optional<QString> formhinweis(const std::array<QString, kSpalten> &faktoren, const QString &offset,
+                                       const Texte &typedY) const;
+    // The same for one factor or offset box as it is left.
+    std::optional<QString> faktorhinweis(const QString &text) const;
+    std::optional<QString> offsethinweis(const QString &text) const;
+
+    // The worked solution: m as Δy/Δx of the two given columns and c = y − m·x (a proportional table: k = y : x),
+    // the rule as the boxes take it, and every missing y worked out. The answers in `eingaben` are named "m", "c"
+    // (or "k") and "y in Spalte 1" to "y in Spalte 5", the missing columns only.
+    Loesungsweg loesungsweg() const;
 };
 
 // The five x values, drawn in this order: −21 to −2, 0 to 10, 21 to 30, 31 to 40, 41 to 50 (rising strictly).
@@ -47,4 +68,4 @@ WertetabellenAufgabe::Zahlen zieheXWerte(Zufall &zufall);
 
 // Whether a text reads as a whole number (integer input) equal to `erwartet`; a text that does not read as one is
 // wrong, never taken for 0.
-bool liestSichAls(const QString &text, std::int32_t erwartet);
+bool liestSichAls(const QString &text, std::int64_t erwartet);

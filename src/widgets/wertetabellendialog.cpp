@@ -1,14 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "wertetabellendialog.h"
 
+#include "loesungswegfenster.h"
 #include "zahlen.h"
 
 #include <QEvent>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QScreen>
 
 namespace {
 constexpr int kSpalten = WertetabellenAufgabe::kSpalten;
+// The background of the columns the worked solution reads its numbers from: a colour the window does not otherwise
+// use.
+const QColor kMarkierung{255, 226, 140};
 }
 
 WertetabellenDialog::WertetabellenDialog(Art art, const Umgebung &umgebung, QWidget *parent)
@@ -22,7 +27,8 @@ WertetabellenDialog::WertetabellenDialog(Art art, const Umgebung &umgebung, QWid
     setWindowTitle(linear ? QStringLiteral("Lineare Funktionen Wertetabellen berechnen")
                           : QStringLiteral("Proportionale Funktionen Wertetabellen berechnen"));
     setFont(tk::font(QStringLiteral("MS Sans Serif"), 11));
-    setFixedSize(491, 296);
+    // 20 pixels below the message line hold the wanted-form hint.
+    setFixedSize(491, 316);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowCloseButtonHint);
 
@@ -44,6 +50,9 @@ WertetabellenDialog::WertetabellenDialog(Art art, const Umgebung &umgebung, QWid
         m_y[i] = tk::edit(this, yNamen[i], {links[i], 72, breiten[i], 29}, box);
         m_x[i]->setAccessibleName(QStringLiteral("x-Wert in Spalte %1").arg(i + 1));
         m_y[i]->setAccessibleName(QStringLiteral("y-Wert in Spalte %1").arg(i + 1));
+        m_x[i]->setToolTip(QStringLiteral("Der x-Wert dieser Spalte ist gegeben."));
+        m_y[i]->setToolTip(linear ? QStringLiteral("y = m·x + c dieser Spalte als ganze Zahl, z. B. -19")
+                                  : QStringLiteral("y = k·x dieser Spalte als ganze Zahl, z. B. -100"));
     }
 
     if (linear)
@@ -58,6 +67,8 @@ WertetabellenDialog::WertetabellenDialog(Art art, const Umgebung &umgebung, QWid
         QLineEdit *e = tk::edit(this, faktorNamen[i], {faktorLinks, 128, 35, 29}, box);
         m_faktor[i] = e;
         e->setAccessibleName(linear ? QStringLiteral("Steigung m") : QStringLiteral("Proportionalitätsfaktor k"));
+        e->setToolTip(linear ? QStringLiteral("Die Steigung m als ganze Zahl, z. B. -3")
+                             : QStringLiteral("Der Proportionalitätsfaktor k als ganze Zahl, z. B. -4"));
         tk::onExit(e, [this, e] {
             if (m_lebt)
                 faktorVerlassen(e);
@@ -74,9 +85,17 @@ WertetabellenDialog::WertetabellenDialog(Art art, const Umgebung &umgebung, QWid
     m_neu->setAccessibleName(QStringLiteral("Neu: neue Tabelle"));
     m_hilfe->setAccessibleName(QStringLiteral("Hilfe"));
     m_schliessen->setAccessibleName(QStringLiteral("Esc: Fenster schließen"));
+    m_pruefen->setToolTip(QStringLiteral("Prüft die Funktionsvorschrift und alle y-Werte (Eingabetaste)"));
+    m_neu->setToolTip(QStringLiteral("Stellt eine neue Wertetabelle"));
+    m_hilfe->setToolTip(QStringLiteral("Zeigt die Hilfe zu diesem Fenster (F1)"));
+    m_schliessen->setToolTip(QStringLiteral("Schließt das Fenster (Esc)"));
+    // In the frame's empty corner below the rule, where it covers nothing.
+    m_loesungswegKnopf = tk::button(this, "Loesungsweg", {326, 180, 93, 27}, QStringLiteral("Lösungs&weg"), klein);
 
     m_meldung = new tk::Label(this, "Label1", {16, 264, 1, 18}, QString(), klein, true);
     m_meldung->setAnnounce(true);
+    m_formhinweis = new tk::Label(this, "Formhinweis", {16, 286, 1, 18}, QString(), klein, true);
+    m_formhinweis->setAnnounce(true);
 
     // Tab order: four factor boxes, the buttons, the x row, the y row, the fifth factor box, the offset box.
     QWidget *reihenfolge[] = {m_faktor[0], m_faktor[1], m_faktor[2], m_faktor[3], m_pruefen, m_neu,   m_hilfe,
@@ -88,17 +107,25 @@ WertetabellenDialog::WertetabellenDialog(Art art, const Umgebung &umgebung, QWid
     if (linear) {
         m_offset = tk::edit(this, "Edit16", {312, 128, 45, 29}, m_faktor[4]->font());
         m_offset->setAccessibleName(QStringLiteral("y-Achsenabschnitt c"));
+        m_offset->setToolTip(QStringLiteral("Der y-Achsenabschnitt c als ganze Zahl, z. B. -7"));
         setTabOrder(m_faktor[4], m_offset);
         tk::onExit(m_offset, [this] {
             if (m_lebt)
                 offsetVerlassen();
         });
     }
+    setTabOrder(m_offset ? m_offset : m_faktor[4], m_loesungswegKnopf);
     m_x[0]->setFocus();
 
     connect(m_pruefen, &QPushButton::clicked, this, &WertetabellenDialog::pruefen);
     connect(m_neu, &QPushButton::clicked, this, &WertetabellenDialog::neueAufgabe);
     connect(m_schliessen, &QPushButton::clicked, this, &QDialog::reject);
+    m_loesungsweg = new Loesungswegzeige(this, m_loesungswegKnopf, [this] {
+        markiereGegebeneSpalten(true);
+        return m_aufgabe.loesungsweg();
+    });
+    tk::enterChecks(this, m_pruefen);
+    tk::escapeCloses(this, m_schliessen);
 }
 
 WertetabellenDialog::~WertetabellenDialog()
@@ -128,6 +155,18 @@ void WertetabellenDialog::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
 }
 
+void WertetabellenDialog::keyPressEvent(QKeyEvent *event)
+{
+    // Enter in an answer box has checked the table already (the box passes the key on): the dialog's default
+    // button must not act on it a second time.
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        && qobject_cast<QLineEdit *>(focusWidget())) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
 bool WertetabellenDialog::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::FocusIn)
@@ -138,7 +177,9 @@ bool WertetabellenDialog::eventFilter(QObject *watched, QEvent *event)
 
 void WertetabellenDialog::zuruecksetzen()
 {
-    m_meldung->setText(QString());
+    zeigeMeldung(QString());
+    m_loesungsweg->sperren();
+    markiereGegebeneSpalten(false);
     for (auto *reihe : {&m_x, &m_y, &m_faktor})
         for (QLineEdit *e : *reihe)
             e->setText(QString());
@@ -150,14 +191,21 @@ void WertetabellenDialog::neueAufgabe()
 {
     fokusAuf(m_neu);
     zuruecksetzen();
-    m_meldung->setText(urteilstext::bitteAlleWerte);
+    zeigeMeldung(urteilstext::bitteAlleWerte);
     m_umgebung.zufall.neuSaeen();
     m_aufgabe = m_art == Art::Linear ? WertetabellenAufgabe::erzeugeLinear(m_umgebung.zufall)
                                      : WertetabellenAufgabe::erzeugeProportional(m_umgebung.zufall);
     for (int i = 0; i < kSpalten; ++i)
         m_x[i]->setText(num::decimalText(m_aufgabe.x[i]));
-    for (int spalte : m_aufgabe.gegebeneSpalten())
+    const QList<int> gegeben = m_aufgabe.gegebeneSpalten();
+    for (int spalte : gegeben)
         m_y[spalte - 1]->setText(num::decimalText(m_aufgabe.y(spalte)));
+    // On to the first y the pupil works out.
+    for (int spalte = 1; spalte <= kSpalten; ++spalte)
+        if (!gegeben.contains(spalte)) {
+            m_y[spalte - 1]->setFocus(Qt::OtherFocusReason);
+            break;
+        }
 }
 
 void WertetabellenDialog::pruefen()
@@ -168,15 +216,24 @@ void WertetabellenDialog::pruefen()
         faktoren[i] = m_faktor[i]->text();
         y[i] = m_y[i]->text();
     }
-    const TabellenUrteil urteil = m_aufgabe.pruefe(faktoren, m_offset ? m_offset->text() : QString(), y);
-    m_meldung->setText(urteilstext::text(urteil));
+    if (!m_aufgabe.gestellt()) {
+        zeigeMeldung(urteilstext::text(KeineAufgabe{}));
+        return;
+    }
+    const QString offset = m_offset ? m_offset->text() : QString();
+    const TabellenUrteil urteil = m_aufgabe.pruefe(faktoren, offset, y);
+    zeigeMeldung(urteilstext::text(urteil), m_aufgabe.formhinweis(faktoren, offset, y));
     melde(urteil.regelRichtig && urteil.falscheSpalten.isEmpty(), false);
+    m_loesungsweg->freigeben();
 }
 
 void WertetabellenDialog::faktorVerlassen(QLineEdit *box)
 {
-    m_meldung->setText(urteilstext::text(m_aufgabe.pruefeFaktor(box->text())));
     const QString text = box->text();
+    if (m_aufgabe.gestellt())
+        zeigeMeldung(urteilstext::text(m_aufgabe.pruefeFaktor(text)), m_aufgabe.faktorhinweis(text));
+    else
+        zeigeMeldung(urteilstext::text(KeineAufgabe{}));
     for (QLineEdit *e : m_faktor)
         if (e != box)
             e->setText(text);
@@ -184,7 +241,34 @@ void WertetabellenDialog::faktorVerlassen(QLineEdit *box)
 
 void WertetabellenDialog::offsetVerlassen()
 {
-    m_meldung->setText(urteilstext::text(m_aufgabe.pruefeOffset(m_offset->text())));
+    const QString text = m_offset->text();
+    if (m_aufgabe.gestellt())
+        zeigeMeldung(urteilstext::text(m_aufgabe.pruefeOffset(text)), m_aufgabe.offsethinweis(text));
+    else
+        zeigeMeldung(urteilstext::text(KeineAufgabe{}));
+}
+
+void WertetabellenDialog::zeigeMeldung(const QString &text, const std::optional<QString> &hinweis)
+{
+    m_meldung->setText(text);
+    m_formhinweis->setText(hinweis.value_or(QString()));
+}
+
+void WertetabellenDialog::markiereGegebeneSpalten(bool an)
+{
+    const QList<int> gegeben = an ? m_aufgabe.gegebeneSpalten() : QList<int>{};
+    for (int i = 0; i < kSpalten; ++i) {
+        const bool markiert = gegeben.contains(i + 1);
+        for (QLineEdit *e : {m_x[i], m_y[i]}) {
+            if (!markiert) {
+                e->setPalette(QPalette());
+                continue;
+            }
+            QPalette farben = e->palette();
+            farben.setColor(QPalette::Base, kMarkierung);
+            e->setPalette(farben);
+        }
+    }
 }
 
 void WertetabellenDialog::fokusAuf(QPushButton *knopf)

@@ -9,8 +9,10 @@
 #include <QDialog>
 
 #include <array>
+#include <optional>
 
 class QFrame;
+class Loesungswegzeige;
 
 class WertetabellenDialog : public QDialog, public Uebung
 {
@@ -28,6 +30,7 @@ public:
     QString hilfeseite() const override;
 
     const WertetabellenAufgabe &aufgabe() const { return m_aufgabe; }
+    Loesungswegzeige *loesungsweg() const { return m_loesungsweg; }
 
 public slots:
     // "&Prüfen": the rule and every column.
@@ -36,6 +39,7 @@ public slots:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     // The verdict on a factor box as the pupil leaves it; its text goes into the other four.
@@ -44,6 +48,10 @@ private:
     // Moves the focus to a button that was pressed by its Alt key without taking the focus, so that the box being
     // left gives its verdict before the button acts.
     void fokusAuf(QPushButton *knopf);
+    // The verdict in the message line and, below it, the wanted-form hint (or nothing).
+    void zeigeMeldung(const QString &text, const std::optional<QString> &hinweis = std::nullopt);
+    // Marks the columns the worked solution reads its numbers from, or takes the marks away.
+    void markiereGegebeneSpalten(bool an);
 
     const Art m_art;
     Umgebung m_umgebung;
@@ -53,9 +61,13 @@ private:
     bool m_lebt = true;
 
     tk::Label *m_meldung;
+    // The second line under the verdict: the right value typed in a form the window does not read.
+    tk::Label *m_formhinweis;
     std::array<QLineEdit *, WertetabellenAufgabe::kSpalten> m_x{}, m_y{};
     // The factor (slope m or factor k): five boxes on top of each other that act as one.
     std::array<QLineEdit *, WertetabellenAufgabe::kSpalten> m_faktor{};
     QLineEdit *m_offset = nullptr; // c, in the linear table only
     QPushButton *m_pruefen, *m_neu, *m_hilfe, *m_schliessen;
+    QPushButton *m_loesungswegKnopf;
+    Loesungswegzeige *m_loesungsweg;
 };

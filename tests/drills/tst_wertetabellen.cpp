@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the value-table dialogs of linear and proportional functions, driven as a pupil would.
+#include "loesungswegfenster.h"
 #include "testsupport.h"
 #include "wertetabellendialog.h"
 
 #include <QApplication>
+#include <QFrame>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QtTest>
 
 #include <memory>
@@ -31,6 +34,8 @@ const QString cRichtig = QStringLiteral("c ist richtig.");
 const QString cFalsch = QStringLiteral("c ist falsch.");
 const QString kRichtig = QStringLiteral("Der Proportionalitätsfaktor ist richtig.");
 const QString kFalsch = QStringLiteral("Der Proportionalitätsfaktor ist falsch.");
+const QString keineAufgabe = QStringLiteral("Bitte zuerst mit „Neu“ eine Aufgabe stellen.");
+const QString ganzRichtig = QStringLiteral("Die ganze Aufgabe ist richtig");
 
 QLineEdit *box(const QWidget *dlg, const char *name)
 {
@@ -45,6 +50,12 @@ QPushButton *button(const QWidget *dlg, const char *name)
 QString message(const QWidget *dlg)
 {
     return kind<QLabel>(dlg, "Label1")->text();
+}
+
+// The second line under the verdict: the wanted form of a right value.
+QString hint(const QWidget *dlg)
+{
+    return kind<QLabel>(dlg, "Formhinweis")->text();
 }
 
 QStringList texts(const QWidget *dlg, const char *const (&names)[5])
@@ -86,6 +97,8 @@ void typeFactor(QWidget *dlg, const QString &text)
 }
 } // namespace
 
+Q_DECLARE_METATYPE(std::vector<std::int32_t>)
+
 class TestWertetabellen : public QObject
 {
     Q_OBJECT
@@ -105,14 +118,18 @@ private slots:
         m_programm.reset();
     }
 
-    // No task has been made yet.
+    // No task has been made yet: the check and the boxes of the rule say so, as the other windows do, instead of
+    // judging the empty table against a rule of zeros.
     void checkBeforeFirstTask()
     {
         for (WertetabellenDialog *dlg : {m_lin, m_pro}) {
             open(dlg);
             QTest::mouseClick(button(dlg, "Button1"), Qt::LeftButton);
-            QCOMPARE(message(dlg),
-                     QStringLiteral("Die Funktionsvorschrift ist falsch. Fehler in Spalte 1; 2; 3; 4; 5;"));
+            QCOMPARE(message(dlg), keineAufgabe);
+            QVERIFY(!button(dlg, "Loesungsweg")->isEnabled());
+            typeFactor(dlg, "0");
+            QTest::mouseClick(box(dlg, "Edit6"), Qt::LeftButton);
+            QCOMPARE(message(dlg), keineAufgabe);
             shut(dlg);
         }
     }
@@ -174,13 +191,18 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::newRow("all right") << linY << "-3" << "-7" << "Die ganze Aufgabe ist richtig";
         QTest::newRow("offset wrong") << linY << "-3" << "7" << "Die Funktionsvorschrift ist falsch.";
-        QTest::newRow("slope with blank") << linY << " -3" << "-7" << "Die Funktionsvorschrift ist falsch.";
+        // Read as the box is read when it is left.
+        QTest::newRow("slope with leading blank") << linY << " -3" << "-7" << "Die ganze Aufgabe ist richtig";
+        QTest::newRow("slope with trailing blank") << linY << "-3 " << "-7" << "Die Funktionsvorschrift ist falsch.";
         QTest::newRow("columns 2 and 4")
             << QStringList{"8", "-18", "-82", "-106 ", "-148"} << "-3" << "-7"
             << "Die Funktionsvorschrift ist richtig. Fehler in Spalte 2; 4;";
         QTest::newRow("rule and columns 1, 5")
-            << QStringList{"08", "-19", "-82", "-106", ""} << "3" << "-7"
+            << QStringList{"9", "-19", "-82", "-106", ""} << "3" << "-7"
             << "Die Funktionsvorschrift ist falsch. Fehler in Spalte 1; 5;";
+        QTest::newRow("leading zero and plus sign in columns")
+            << QStringList{"08", "-19", "-082", "-106", "-148"} << "-3" << "+-7"
+            << "Die Funktionsvorschrift ist falsch.";
     }
     void linearCheck()
     {
@@ -211,8 +233,10 @@ private slots:
             << QStringList{"20", "-16", "-10", "-132", "-188"} << "-4"
             << "Die Funktionsvorschrift ist richtig. Fehler in Spalte 3;";
         QTest::newRow("columns 1 and 3, factor wrong")
-            << QStringList{"", "-16", "+-100", "-132", "-188"} << "-04"
+            << QStringList{"", "-16", "+-100", "-132", "-188"} << "4"
             << "Die Funktionsvorschrift ist falsch. Fehler in Spalte 1; 3;";
+        QTest::newRow("leading zero read") << QStringList{"+20", "-16", "-100", "-132", "-188"} << "-04"
+                                          << "Die ganze Aufgabe ist richtig";
     }
     void proportionalCheck()
     {
@@ -376,6 +400,319 @@ private slots:
         QCOMPARE(box(m_lin, "Edit6")->text(), QStringLiteral("8"));
         QCOMPARE(message(m_lin), QStringLiteral("Bitte alle Werte eingeben"));
         shut(m_lin);
+    }
+
+
+    // The worked solution of scripted tasks of every kind (each shown column of both tables): usable only after a
+    // check, it shows the steps, marks the given columns, and its answers typed into the window are judged right.
+    void workedSolution_data()
+    {
+        QTest::addColumn<bool>("linear");
+        QTest::addColumn<std::vector<std::int32_t>>("draws");
+        QTest::addColumn<QStringList>("steps"); // some of the steps, each as shown
+        for (int shown = 1; shown <= 4; ++shown) {
+            // m = -3, c = -7, x = -5, 4, 25, 33, 47.
+            QTest::addRow("linear, column %d shown", shown)
+                << true << std::vector<std::int32_t>{16, 12, shown - 1, 16, 4, 4, 2, 6}
+                << QStringList{QStringLiteral("Gegeben sind die Spalten %1 und 5").arg(shown),
+                               "y-Achsenabschnitt: c = y − m·x", "= −7",
+                               "Funktionsvorschrift: f(x) = −3·x + (−7); in die Kästchen: m = -3 und c = -7."};
+        }
+        QTest::newRow("linear, m = 0, c = 1") << true << std::vector<std::int32_t>{19, 20, 0, 0, 10, 9, 9, 9}
+                                              << QStringList{"m = Δy/Δx = (1 − 1) / (50 − (−21)) = 0/71 = 0"};
+        for (int shown = 1; shown <= 5; ++shown)
+            QTest::addRow("proportional, column %d shown", shown)
+                << false << std::vector<std::int32_t>{16, shown - 1, 16, 4, 4, 2, 6}
+                << QStringList{QStringLiteral("Gegeben ist Spalte %1").arg(shown), "k = y : x =",
+                               "Funktionsvorschrift: f(x) = −4·x; ins Kästchen: k = -4."};
+        QTest::newRow("proportional, k = 0") << false << std::vector<std::int32_t>{20, 0, 0, 0, 0, 0, 0}
+                                             << QStringList{"k = y : x = 0 : (−21) = 0"};
+    }
+    void workedSolution()
+    {
+        QFETCH(bool, linear);
+        QFETCH(std::vector<std::int32_t>, draws);
+        QFETCH(QStringList, steps);
+        WertetabellenDialog *dlg = linear ? m_lin : m_pro;
+        open(dlg);
+        newTask(dlg, draws);
+        QPushButton *knopf = button(dlg, "Loesungsweg");
+        QVERIFY(!knopf->isEnabled());
+        // A wrong table checked: the solution may be seen, and seeing it counts nothing.
+        QTest::mouseClick(button(dlg, "Button1"), Qt::LeftButton);
+        QVERIFY(knopf->isEnabled());
+        const Punktestand::Stand before = m_programm->punktestand().stand();
+        QTest::keyClick(dlg, Qt::Key_W, Qt::AltModifier);
+        auto *fenster = dlg->findChild<LoesungswegFenster *>();
+        QVERIFY(fenster);
+        QTRY_VERIFY(fenster->isVisible());
+        QCOMPARE(m_programm->punktestand().stand(), before);
+        const Loesungsweg weg = fenster->weg();
+        QCOMPARE(weg.schritte, dlg->aufgabe().loesungsweg().schritte);
+        for (const QString &step : steps)
+            QVERIFY2(fenster->text().contains(step), qPrintable(fenster->text()));
+        // Every missing y is worked out in a step of its own.
+        for (int spalte = 1; spalte <= 5; ++spalte)
+            QCOMPARE(fenster->text().contains(QStringLiteral("Spalte %1: f(").arg(spalte)),
+                     !dlg->aufgabe().gegebeneSpalten().contains(spalte));
+        // The given columns are marked, the others not.
+        for (int spalte = 1; spalte <= 5; ++spalte) {
+            const bool marked = dlg->aufgabe().gegebeneSpalten().contains(spalte);
+            QCOMPARE(box(dlg, yNames[spalte - 1])->palette().color(QPalette::Base) == QColor(255, 226, 140), marked);
+            QCOMPARE(box(dlg, xNames[spalte - 1])->palette().color(QPalette::Base) == QColor(255, 226, 140), marked);
+        }
+        // The answers, typed as they stand, are right. The pupil goes back into the table.
+        dlg->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(dlg));
+        for (const Loesungsweg::Eingabe &e : weg.eingaben) {
+            if (e.feld == QLatin1String("m") || e.feld == QLatin1String("k")) {
+                typeFactor(dlg, e.text);
+            } else if (e.feld == QLatin1String("c")) {
+                testsupport::typeInto(box(dlg, "Edit16"), e.text);
+            } else {
+                const int spalte = e.feld.back().digitValue();
+                QVERIFY(e.feld == QStringLiteral("y in Spalte %1").arg(spalte));
+                testsupport::typeInto(box(dlg, yNames[spalte - 1]), e.text);
+            }
+        }
+        QTest::mouseClick(button(dlg, "Button1"), Qt::LeftButton);
+        QCOMPARE(message(dlg), ganzRichtig);
+        QCOMPARE(hint(dlg), QString());
+        // The next task closes the solution, locks the button and takes the marks away.
+        newTask(dlg, draws);
+        QVERIFY(!fenster->isVisible());
+        QVERIFY(!knopf->isEnabled());
+        for (const char *name : yNames)
+            QVERIFY(box(dlg, name)->palette().color(QPalette::Base) != QColor(255, 226, 140));
+        shut(dlg);
+    }
+
+    // One reading rule for both checks: a text judged right as its box is left is right in the full check too, and
+    // one judged wrong is wrong in both.
+    void sameTextSameVerdict_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("right");
+        QTest::newRow("plus sign") << "+4" << true;
+        QTest::newRow("leading zero") << "04" << true;
+        QTest::newRow("leading blank") << " 4" << true;
+        QTest::newRow("trailing blank") << "4 " << false;
+        QTest::newRow("unreduced fraction") << "8/2" << false;
+    }
+    void sameTextSameVerdict()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, right);
+        // The factor k = 4 of the proportional table.
+        open(m_pro);
+        newTask(m_pro, {24, 2, 16, 4, 4, 2, 6});
+        setY(m_pro, {"-20", "16", "100", "132", "188"});
+        typeFactor(m_pro, typed);
+        QTest::mouseClick(box(m_pro, "Edit6"), Qt::LeftButton);
+        QCOMPARE(message(m_pro), right ? kRichtig : kFalsch);
+        QTest::mouseClick(button(m_pro, "Button1"), Qt::LeftButton);
+        QCOMPARE(message(m_pro), right ? ganzRichtig : QStringLiteral("Die Funktionsvorschrift ist falsch."));
+        shut(m_pro);
+        // The offset c = 1 of the linear table, and a y column, the same way.
+        const QString c = QString(typed).replace(QLatin1Char('4'), QLatin1Char('1')).replace("8/2", "2/2");
+        open(m_lin);
+        newTask(m_lin, {20, 20, 0, 16, 4, 4, 2, 6}); // f(x) = x + 1
+        setY(m_lin, {"-4", "5", "26", "34", "48"});
+        setFactor(m_lin, "1");
+        QLineEdit *offset = box(m_lin, "Edit16");
+        testsupport::typeInto(offset, c);
+        QTest::mouseClick(box(m_lin, "Edit6"), Qt::LeftButton);
+        QCOMPARE(message(m_lin), right ? cRichtig : cFalsch);
+        QTest::mouseClick(button(m_lin, "Button1"), Qt::LeftButton);
+        QCOMPARE(message(m_lin), right ? ganzRichtig : QStringLiteral("Die Funktionsvorschrift ist falsch."));
+        offset->setText("1");
+        box(m_lin, "Edit9")->setText(QString(typed).replace("4", "34").replace("8/2", "68/2"));
+        QTest::mouseClick(button(m_lin, "Button1"), Qt::LeftButton);
+        QCOMPARE(message(m_lin), right ? ganzRichtig : QStringLiteral("Die Funktionsvorschrift ist richtig. Fehler in Spalte 4;"));
+        shut(m_lin);
+    }
+
+    // A right value in a form the window does not read: the verdict stays, and a second line shows the form to write.
+    void formHint_data()
+    {
+        QTest::addColumn<QString>("boxName");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("verdict");
+        QTest::addColumn<QString>("hint");
+        QTest::newRow("decimal in a column") << "Edit8" << "-82,0"
+                                             << "Die Funktionsvorschrift ist richtig. Fehler in Spalte 3;"
+                                             << "Richtig gerechnet – schreibe -82 statt -82,0.";
+        QTest::newRow("fraction in a column") << "Edit6" << "16/2"
+                                              << "Die Funktionsvorschrift ist richtig. Fehler in Spalte 1;"
+                                              << "Richtig gerechnet – schreibe 8 statt 16/2.";
+        QTest::newRow("unreduced slope") << "Edit15" << "-6/2" << "Die Funktionsvorschrift ist falsch."
+                                         << "Richtig gerechnet – schreibe -3 statt -6/2.";
+        QTest::newRow("offset with a trailing blank") << "Edit16" << "-7 " << "Die Funktionsvorschrift ist falsch."
+                                                      << "Richtig gerechnet – schreibe -7 statt „-7 “.";
+        QTest::newRow("decimal offset") << "Edit16" << "-7,0" << "Die Funktionsvorschrift ist falsch."
+                                        << "Richtig gerechnet – schreibe -7 statt -7,0.";
+        QTest::newRow("plus sign is read") << "Edit6" << "+8" << ganzRichtig << "";
+        QTest::newRow("wrong value: no hint") << "Edit6" << "8,5"
+                                              << "Die Funktionsvorschrift ist richtig. Fehler in Spalte 1;" << "";
+    }
+    void formHint()
+    {
+        QFETCH(QString, boxName);
+        QFETCH(QString, typed);
+        QFETCH(QString, verdict);
+        QFETCH(QString, hint);
+        open(m_lin);
+        newTask(m_lin, linDraws);
+        setY(m_lin, linY);
+        setFactor(m_lin, "-3");
+        box(m_lin, "Edit16")->setText("-7");
+        if (boxName == QLatin1String("Edit15"))
+            typeFactor(m_lin, typed);
+        else
+            testsupport::typeInto(box(m_lin, qPrintable(boxName)), typed);
+        QTest::keyClick(box(m_lin, qPrintable(boxName)), Qt::Key_Return);
+        QCOMPARE(message(m_lin), verdict);
+        QCOMPARE(::hint(m_lin), hint);
+        // The hint is a line of its own below the verdict, whole inside the window.
+        auto *line = kind<QLabel>(m_lin, "Formhinweis");
+        QVERIFY(line->geometry().top() >= kind<QLabel>(m_lin, "Label1")->geometry().bottom());
+        QVERIFY(line->geometry().right() < m_lin->width());
+        QVERIFY(line->geometry().bottom() < m_lin->height());
+        // "&Neu" takes it away.
+        QTest::mouseClick(button(m_lin, "Button2"), Qt::LeftButton);
+        QCOMPARE(::hint(m_lin), QString());
+        shut(m_lin);
+    }
+
+    // Leaving a box of the rule with the right value in another form: its verdict, and the hint below it.
+    void formHintOnLeaving()
+    {
+        open(m_lin);
+        newTask(m_lin, linDraws);
+        typeFactor(m_lin, "-9/3");
+        QTest::keyClick(box(m_lin, "Edit15"), Qt::Key_Tab);
+        QCOMPARE(message(m_lin), mFalsch);
+        QCOMPARE(hint(m_lin), QStringLiteral("Richtig gerechnet – schreibe -3 statt -9/3."));
+        QTest::keyClicks(box(m_lin, "Edit16"), "-7,0");
+        QTest::keyClick(box(m_lin, "Edit16"), Qt::Key_Tab);
+        QCOMPARE(message(m_lin), cFalsch);
+        QCOMPARE(hint(m_lin), QStringLiteral("Richtig gerechnet – schreibe -7 statt -7,0."));
+        typeFactor(m_lin, "-3");
+        QTest::keyClick(box(m_lin, "Edit15"), Qt::Key_Tab);
+        QCOMPARE(message(m_lin), mRichtig);
+        QCOMPARE(hint(m_lin), QString());
+        shut(m_lin);
+    }
+
+    // The one shown y of a proportional table is never the y at x = 0, which would not reveal k: x2 is drawn again.
+    void proportionalShownXIsNeverZero()
+    {
+        open(m_pro);
+        // k = -4, column 2 shown, x1 = -5, x2 = 0 drawn again as 5, x3 = 25, x4 = 33, x5 = 47.
+        newTask(m_pro, {16, 1, 16, 0, 5, 4, 2, 6});
+        QCOMPARE(texts(m_pro, xNames), (QStringList{"-5", "5", "25", "33", "47"}));
+        QCOMPARE(texts(m_pro, yNames), (QStringList{"", "-20", "", "", ""}));
+    }
+
+    // Enter in an answer box checks once; after "&Neu" the focus is in the first y to work out; Esc closes.
+    void keyboard()
+    {
+        for (WertetabellenDialog *dlg : {m_lin, m_pro}) {
+            const bool lin = dlg == m_lin;
+            open(dlg);
+            // Column 1 shown: the first y to work out is column 2's.
+            newTask(dlg, lin ? std::vector<std::int32_t>{16, 12, 0, 16, 4, 4, 2, 6}
+                             : std::vector<std::int32_t>{16, 0, 16, 4, 4, 2, 6});
+            QTRY_COMPARE(QApplication::focusWidget(), box(dlg, "Edit7"));
+            int judged = 0;
+            auto verbindung = connect(&dlg->melder(), &Antwortmelder::beurteilt, this, [&] { ++judged; });
+            QTest::keyClicks(box(dlg, "Edit7"), lin ? "-19" : "-16");
+            QTest::keyClick(box(dlg, "Edit7"), Qt::Key_Return);
+            QCOMPARE(judged, 1);
+            QVERIFY(message(dlg).startsWith(QStringLiteral("Die Funktionsvorschrift ist falsch. Fehler in Spalte")));
+            QVERIFY(!message(dlg).contains(QStringLiteral(" 2;")));
+            // Enter in the factor box: the box is left (and copied) before the check.
+            typeFactor(dlg, lin ? "-3" : "-4");
+            QTest::keyClick(box(dlg, "Edit15"), Qt::Key_Enter);
+            QCOMPARE(judged, 2);
+            QCOMPARE(texts(dlg, factorNames), QStringList(5, lin ? "-3" : "-4"));
+            QVERIFY(message(dlg).startsWith(lin ? QStringLiteral("Die Funktionsvorschrift ist falsch.")
+                                                : QStringLiteral("Die Funktionsvorschrift ist richtig.")));
+            disconnect(verbindung);
+            // Alt+N from the keyboard: the focus goes into the first y box again.
+            QTest::keyClick(dlg, Qt::Key_N, Qt::AltModifier);
+            QTRY_VERIFY(box(dlg, "Edit6")->hasFocus() || box(dlg, "Edit7")->hasFocus());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            QTRY_VERIFY(!dlg->isVisible());
+            QTRY_VERIFY(QApplication::activeWindow() != dlg);
+        }
+    }
+
+    // Every button and answer box says what it does or what to type; no two controls share an Alt letter.
+    void tooltipsAndAccelerators()
+    {
+        for (WertetabellenDialog *dlg : {m_lin, m_pro}) {
+            open(dlg);
+            for (QPushButton *b : dlg->findChildren<QPushButton *>())
+                if (b->window() == dlg)
+                    QVERIFY2(!b->toolTip().isEmpty(), qPrintable(b->objectName()));
+            for (QLineEdit *e : dlg->findChildren<QLineEdit *>())
+                QVERIFY2(!e->toolTip().isEmpty(), qPrintable(e->objectName()));
+            QVERIFY(box(dlg, "Edit15")->toolTip().contains(QStringLiteral("ganze Zahl")));
+            QStringList letters;
+            QList<QWidget *> controls;
+            for (QPushButton *b : dlg->findChildren<QPushButton *>())
+                if (b->window() == dlg)
+                    controls << b;
+            for (QLabel *l : dlg->findChildren<QLabel *>())
+                if (l->window() == dlg)
+                    controls << l;
+            for (QWidget *w : controls) {
+                const QString text = qobject_cast<QPushButton *>(w) ? static_cast<QPushButton *>(w)->text()
+                                                                     : static_cast<QLabel *>(w)->text();
+                const auto m = QRegularExpression(QStringLiteral("&([^&])")).match(text);
+                if (m.hasMatch()) {
+                    const QString letter = m.captured(1).toLower();
+                    QVERIFY2(!letters.contains(letter), qPrintable(text));
+                    letters << letter;
+                }
+            }
+            QVERIFY(letters.contains("w"));
+            shut(dlg);
+        }
+    }
+
+    // The solution button and the hint line cover nothing, with the longest verdict and a hint shown.
+    void newControlsCoverNothing()
+    {
+        for (WertetabellenDialog *dlg : {m_lin, m_pro}) {
+            open(dlg);
+            newTask(dlg, dlg == m_lin ? linDraws : proDraws);
+            setFactor(dlg, dlg == m_lin ? "-12/4" : "-16/4");
+            QTest::mouseClick(button(dlg, "Button1"), Qt::LeftButton);
+            QVERIFY(message(dlg).endsWith(QStringLiteral("Fehler in Spalte 1; 3; 4;"))
+                    || message(dlg).endsWith(QStringLiteral("Fehler in Spalte 1; 2; 4; 5;")));
+            QVERIFY(!hint(dlg).isEmpty());
+            for (const char *name : {"Loesungsweg", "Formhinweis", "Label1"}) {
+                auto *neu = kind<QWidget>(dlg, name);
+                QVERIFY(neu->isVisible());
+                QVERIFY(dlg->rect().contains(neu->geometry()));
+                for (QWidget *other : dlg->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+                    if (other == neu || !other->isVisible() || qobject_cast<QFrame *>(other) == kind<QFrame>(dlg, "Bevel1"))
+                        continue;
+                    QVERIFY2(!neu->geometry().intersects(other->geometry()),
+                             qPrintable(QStringLiteral("%1 and %2").arg(name, other->objectName())));
+                }
+            }
+            // The button lies inside the table's frame, in its empty corner.
+            QVERIFY(kind<QFrame>(dlg, "Bevel1")->geometry().contains(button(dlg, "Loesungsweg")->geometry()));
+            // The texts fit their labels.
+            for (const char *name : {"Formhinweis", "Label1"}) {
+                auto *l = kind<QLabel>(dlg, name);
+                QVERIFY(l->width() >= l->fontMetrics().horizontalAdvance(l->text()));
+            }
+            shut(dlg);
+        }
     }
 
 private:
