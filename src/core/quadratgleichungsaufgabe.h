@@ -2,12 +2,14 @@
 // The task of the quadratic-equation drill: an equation written out from (x ∓ p)² = q², and its two solutions.
 #pragma once
 
+#include "loesungsweg.h"
 #include "urteil.h"
 #include "zufall.h"
 
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 #include <variant>
 
 struct QuadratgleichungsAufgabe {
@@ -27,4 +29,12 @@ struct QuadratgleichungsAufgabe {
 
     // Both boxes must hold exactly the solutions, smaller first.
     std::variant<KeineAufgabe, ErgebnisUrteil> pruefe(const QString &x1, const QString &x2) const;
+    // When the check finds the answer wrong though both values are right: the solutions swapped ("Richtig gerechnet
+    // – schreibe x₁ = 1 und x₂ = 5."), or a solution in another form ("+5", "05", " 5", "10/2", "5,0"). None
+    // otherwise.
+    std::optional<QString> formhinweis(const QString &x1, const QString &x2) const;
+
+    // The worked solution: the normal form x² + px + q = 0, p and q, the p-q formula with its numbers, the
+    // discriminant and the two solutions, smaller first, as the boxes take them ("x₁", "x₂").
+    Loesungsweg loesungsweg() const;
 };
