@@ -11,6 +11,7 @@
 
 #include <numeric>
 #include <variant>
+#include <vector>
 
 namespace {
 
@@ -30,8 +31,8 @@ QString fraction(std::int64_t n, std::int64_t q)
          + num::decimalText(q / g);
 }
 
-// A coordinate of the intersection point: whole, "0" when tiny, else hundredths (halves to even) in the
-// two-decimal form right-aligned to five characters.
+// A coordinate of the intersection point: whole, "0" when tiny, else hundredths (halves to even) with a decimal comma,
+// right-aligned to five characters.
 QString coordinate(__int128 n, __int128 q)
 {
     if (q < 0) {
@@ -48,10 +49,33 @@ QString coordinate(__int128 n, __int128 q)
     if (twiceRest > q || (twiceRest == q && k % 2 != 0))
         ++k;
     if (k == 0)
-        return QStringLiteral(" 0.00");
+        return QStringLiteral(" 0,00");
     QString t = (n < 0 ? QStringLiteral("-") : QString()) + num::decimalText(static_cast<std::int64_t>(k / 100))
-              + QLatin1Char('.') + QStringLiteral("%1").arg(static_cast<int>(k % 100), 2, 10, QLatin1Char('0'));
+              + QLatin1Char(',') + QStringLiteral("%1").arg(static_cast<int>(k % 100), 2, 10, QLatin1Char('0'));
     return t.rightJustified(5, u' ');
+}
+
+// Every slope text a line task accepts besides the reduced one: the unreduced rise over run of its two points, and
+// Δy/Δx (run positive, sign in front) of any two grid points of the drawing (−5 to 5) on the line.
+bool acceptedUnreduced(const QString &m, QPoint p, QPoint q, const QString &unreduced)
+{
+    if (m == unreduced)
+        return true;
+    const std::int64_t dy = std::int64_t{q.y()} - p.y(), dx = std::int64_t{q.x()} - p.x();
+    std::vector<QPoint> on;
+    for (int x = -5; x <= 5; ++x)
+        for (int y = -5; y <= 5; ++y)
+            if ((std::int64_t{y} - p.y()) * dx == (std::int64_t{x} - p.x()) * dy)
+                on.emplace_back(x, y);
+    for (const QPoint a : on)
+        for (const QPoint b : on)
+            if (a.x() < b.x()) {
+                const int rise = b.y() - a.y();
+                if (m == (rise < 0 ? QStringLiteral("-") : QString()) + QString::number(rise < 0 ? -rise : rise)
+                             + QLatin1Char('/') + QString::number(b.x() - a.x()))
+                    return true;
+            }
+    return false;
 }
 
 QPoint gridPoint(FuzzInput &in)
@@ -100,7 +124,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
                    "(%d,%d) (%d,%d): «%s» «%s» «%s»", any.p.x(), any.p.y(), any.q.x(), any.q.y(), c(any.steigung()),
                    c(any.steigungUngekuerzt()), c(any.achsenabschnitt()));
         // Slope and intercept are each judged on their own, as texts; the slope may be unreduced.
-        const bool mRight = anyM == fraction(dy, dx) || anyM == unreduced, cRight = anyC == fraction(cn, dx);
+        const bool mRight = anyM == fraction(dy, dx) || acceptedUnreduced(anyM, any.p, any.q, unreduced);
+        const bool cRight = anyC == fraction(cn, dx);
         FUZZ_CHECK(std::holds_alternative<GeradenUrteil>(anyVerdict)
                        && urteilstext::text(std::get<GeradenUrteil>(anyVerdict))
                               == (mRight ? QStringLiteral("m ist richtig") : QStringLiteral("m ist falsch"))

@@ -8,7 +8,7 @@
 struct SchnittAufgabe {
     GeradenAufgabe f, g;
 
-    // f's two points, then g's.
+    // f's two points, then g's; each line drawn again while it lies on the x axis.
     static SchnittAufgabe erzeuge(Zufall &zufall);
 
     bool gestellt() const { return f.gestellt(); }
@@ -16,11 +16,15 @@ struct SchnittAufgabe {
     // "S(" x "¦" y ")" with each coordinate computed exactly from the grid points, or the note on parallel or
     // identical lines.
     QString schnittpunktText() const;
+
+    // The worked solution: m and c of both lines read off (each with its slope triangle), m₁x + c₁ = m₂x + c₂
+    // solved for x, then y, and the point as the window shows it; or why there is none.
+    Loesungsweg loesungsweg() const;
 };
 
 // A coordinate of the intersection point: the whole number; "0" when the value lies strictly between −0.0001 and
-// 0.0001; otherwise hundredths (halves to even) in the two-decimal form, right-aligned to five characters:
-// « 0.33», «-1.50», «12.25».
+// 0.0001; otherwise hundredths (halves to even) with a decimal comma, right-aligned to five characters:
+// « 0,33», «-1,50», «12,25».
 QString koordinatenText(const Bruch &wert);
 
 inline const QString parallelText = QStringLiteral("Die Geraden sind parallel, es gibt keinen Schnittpunkt.");

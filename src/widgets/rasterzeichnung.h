@@ -19,7 +19,13 @@ void achsen(tk::Canvas &canvas, int nx, int ny, int xEinsLinks);
 void koordinatensystem(tk::Canvas &canvas);
 // The line in the pen colour from column raster::spalte(−5) to raster::spalte(5).
 void gerade(tk::Canvas &canvas, const Gerade &g);
-// The marks of a line's worked solution: its two grid points and the slope triangle between them.
+// The marks of a line's worked solution, in `markierung`: its two grid points p and q and the slope triangle from the
+// left one to the right one (the run to the right, then the rise or fall), labelled "Δx = 4" and "Δy = −2" outside
+// the triangle where the picture has room. A horizontal line gets its run drawn just below it, so that the line
+// stays visible. Pen, brush and font are left as they were.
 void steigungsdreieck(tk::Canvas &canvas, const Gerade &g);
+
+// The colour of the worked solution's marks, which no drawing of the grid windows uses otherwise.
+inline const QColor markierung{255, 0, 255};
 
 } // namespace rasterzeichnung

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "schnittpunktfenster.h"
 
+#include "loesungswegfenster.h"
 #include "rasterzeichnung.h"
 
 #include <QResizeEvent>
+
+#include <algorithm>
 
 namespace {
 const QString kLeererPunkt = QStringLiteral("S(         ¦         )");
@@ -50,8 +53,14 @@ SchnittpunktFenster::SchnittpunktFenster(const Umgebung &umgebung, QWidget *pare
     m_meldungF = new tk::Label(m_leiste, "Label2", {8, 69, 647, 24}, urteilstext::mUndCGekuerzt,
                                tk::font(QStringLiteral("System"), 19, true), true);
     m_meldungG = new tk::Label(m_leiste, "Label6", {9, 86, 3, 19}, QString(), font(), true);
+    // The wanted form of right values, one line for each line f and g, right of the verdicts.
+    m_formhinweis = new tk::Label(m_leiste, "Formhinweis", {300, 70, 452, 36}, QString(), font(), false);
+    m_formhinweis->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_formhinweis->setVisible(false);
+    m_loesungswegKnopf = tk::button(m_leiste, "Loesungsweg", {551, 4, 105, 33}, QStringLiteral("Lösungs&weg"), font());
     m_meldungF->setAnnounce(true);
     m_meldungG->setAnnounce(true);
+    m_formhinweis->setAnnounce(true);
     // The boxes lie on top of the labels of their formula rows.
     for (QLineEdit *box : {m_sX, m_sY, m_mF, m_cF, m_mG, m_cG})
         box->raise();
@@ -76,16 +85,44 @@ SchnittpunktFenster::SchnittpunktFenster(const Umgebung &umgebung, QWidget *pare
     setTabOrder(m_neu, m_sX);
     setTabOrder(m_sX, m_sY);
     setTabOrder(m_sY, m_zeigeS);
+    setTabOrder(m_zeigeS, m_loesungswegKnopf);
+
+    m_mF->setToolTip(QStringLiteral("Steigung m der blauen Geraden f: gekürzter Bruch wie -2/3 oder ganze Zahl wie 2; "
+                                    "auch Δy/Δx zweier Gitterpunkte wie 4/6"));
+    m_cF->setToolTip(QStringLiteral("y-Achsenabschnitt c der blauen Geraden f: gekürzter ungemischter Bruch wie 7/2 "
+                                    "oder ganze Zahl wie -3"));
+    m_mG->setToolTip(QStringLiteral("Steigung m der grünen Geraden g: gekürzter Bruch wie -2/3 oder ganze Zahl wie 2; "
+                                    "auch Δy/Δx zweier Gitterpunkte wie 4/6"));
+    m_cG->setToolTip(QStringLiteral("y-Achsenabschnitt c der grünen Geraden g: gekürzter ungemischter Bruch wie 7/2 "
+                                    "oder ganze Zahl wie -3"));
+    m_sX->setToolTip(QStringLiteral("x-Koordinate des Schnittpunkts S, auf Hundertstel gerundet wie 0,33; "
+                                    "vergleiche sie mit „S anzeigen“"));
+    m_sY->setToolTip(QStringLiteral("y-Koordinate des Schnittpunkts S, auf Hundertstel gerundet wie -1,5; "
+                                    "vergleiche sie mit „S anzeigen“"));
+    m_zeigeS->setToolTip(QStringLiteral("Zeigt den beim Prüfen berechneten Schnittpunkt S (Alt+S)"));
+    m_pruefen->setToolTip(QStringLiteral("Prüft m und c beider Geraden (Enter oder Alt+P)"));
+    m_neu->setToolTip(QStringLiteral("Zeichnet zwei neue Geraden (Alt+N)"));
+    m_schliessen->setToolTip(QStringLiteral("Schließt das Fenster; die Aufgabe bleibt (Esc)"));
 
     connect(m_neu, &QPushButton::clicked, this, &SchnittpunktFenster::neueAufgabe);
     connect(m_pruefen, &QPushButton::clicked, this, &SchnittpunktFenster::pruefen);
     connect(m_zeigeS, &QPushButton::clicked, this, &SchnittpunktFenster::schnittpunktZeigen);
     connect(m_schliessen, &QPushButton::clicked, this, &QWidget::hide);
-    // Typed as a decimal, one half becomes the sign ½.
+    // Typed as a decimal, one half becomes the sign ½, which the check reads as the fraction it stands for.
     connect(m_cG, &QLineEdit::textChanged, this, [this](const QString &text) {
         if (text == QLatin1String("0,5"))
             m_cG->setText(Bruch(1, 2).mitHalbzeichen());
     });
+
+    m_loesungsweg = new Loesungswegzeige(this, m_loesungswegKnopf, [this] {
+        // The slope triangles the steps read m from; gone with the next task's drawing.
+        tk::Canvas &canvas = m_bild->canvas();
+        rasterzeichnung::steigungsdreieck(canvas, m_aufgabe.f.gerade());
+        rasterzeichnung::steigungsdreieck(canvas, m_aufgabe.g.gerade());
+        return m_aufgabe.loesungsweg();
+    });
+    tk::enterChecks(this, m_pruefen);
+    tk::escapeCloses(this, m_schliessen);
 
     rasterzeichnung::leeren(m_bild->canvas());
 }
@@ -103,6 +140,7 @@ void SchnittpunktFenster::resizeEvent(QResizeEvent *event)
     if (!m_leiste)
         return;
     m_leiste->setGeometry(0, height() - kLeistenHoehe, width(), kLeistenHoehe);
+    m_formhinweis->resize(std::max(m_formhinweis->width(), width() - m_formhinweis->x() - 8), m_formhinweis->height());
     // A window larger than designed shows the drawing at the largest whole zoom that fits above the panel.
     m_bild->zoomToFit(QSize(width() - 2 * m_bild->x(), height() - kLeistenHoehe));
 }
@@ -116,7 +154,9 @@ void SchnittpunktFenster::zuruecksetzen()
     m_mG->setText(QString());
     m_cG->setText(QString());
     m_meldungG->setVisible(false);
+    m_formhinweis->setVisible(false);
     m_zeigeS->setVisible(false);
+    m_loesungsweg->sperren();
 }
 
 void SchnittpunktFenster::neueAufgabe()
@@ -130,6 +170,7 @@ void SchnittpunktFenster::neueAufgabe()
     canvas.Pen = tk::clGreen;
     rasterzeichnung::gerade(canvas, m_aufgabe.g.gerade());
     canvas.Pen = tk::clBlack;
+    m_mF->setFocus();
 }
 
 void SchnittpunktFenster::pruefen()
@@ -141,13 +182,23 @@ void SchnittpunktFenster::pruefen()
         m_meldungF->setVisible(true);
         return;
     }
+    // The sign ½ that this box makes of "0,5" is one half.
+    const QString cG = m_cG->text() == Bruch(1, 2).mitHalbzeichen() ? Bruch(1, 2).text() : m_cG->text();
     m_meldungF->setText(urteilstext::text(std::get<GeradenUrteil>(urteilF)));
     m_meldungF->setVisible(true);
-    const auto urteilG = m_aufgabe.g.pruefe(m_mG->text(), m_cG->text());
+    const auto urteilG = m_aufgabe.g.pruefe(m_mG->text(), cG);
     std::visit([this](const auto &u) { m_meldungG->setText(urteilstext::text(u)); }, urteilG);
     m_meldungG->setVisible(true);
+    QStringList hinweise;
+    if (const auto h = m_aufgabe.f.formhinweis(m_mF->text(), m_cF->text()))
+        hinweise << QStringLiteral("f: ") + *h;
+    if (const auto h = m_aufgabe.g.formhinweis(m_mG->text(), cG))
+        hinweise << QStringLiteral("g: ") + *h;
+    m_formhinweis->setText(hinweise.join(QLatin1Char('\n')));
+    m_formhinweis->setVisible(!hinweise.isEmpty());
     // The intersection point, or the note on parallel or identical lines; revealed by "&S anzeigen".
     m_schnittpunkt->setText(m_aufgabe.schnittpunktText());
+    m_loesungsweg->freigeben();
 }
 
 void SchnittpunktFenster::schnittpunktZeigen()

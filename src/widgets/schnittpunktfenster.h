@@ -8,6 +8,8 @@
 
 #include <QWidget>
 
+class Loesungswegzeige;
+
 class SchnittpunktFenster : public QWidget, public Uebung
 {
     Q_OBJECT
@@ -21,6 +23,7 @@ public:
     QString hilfeseite() const override { return QStringLiteral("schnittpunkt.html"); }
 
     const SchnittAufgabe &aufgabe() const { return m_aufgabe; }
+    Loesungswegzeige *loesungsweg() const { return m_loesungsweg; }
 
 public slots:
     // Judges the slopes and intercepts of both lines and prepares the intersection point.
@@ -39,5 +42,7 @@ private:
     QWidget *m_leiste = nullptr;
     QLineEdit *m_mF, *m_cF, *m_mG, *m_cG, *m_sX, *m_sY;
     QPushButton *m_zeigeS, *m_pruefen, *m_neu, *m_schliessen;
-    tk::Label *m_schnittpunkt, *m_meldungF, *m_meldungG;
+    tk::Label *m_schnittpunkt, *m_meldungF, *m_meldungG, *m_formhinweis;
+    QPushButton *m_loesungswegKnopf = nullptr;
+    Loesungswegzeige *m_loesungsweg = nullptr;
 };
