@@ -133,7 +133,7 @@ void TestJedesFenster::neuFuehrtInsErsteFeld()
     for (QLineEdit *e : fenster->findChildren<QLineEdit *>())
         hatFeld = hatFeld || (e->isVisibleTo(fenster) && e->isEnabled() && !e->isReadOnly());
     if (!hatFeld)
-        QSKIP("this window's answer is a click, not a typed text");
+        QSKIP("nothing to type here: the answer is a click, or a demonstration fills the boxes");
     auto *feld = qobject_cast<QLineEdit *>(QApplication::focusWidget());
     QVERIFY2(feld, "after Neu the cursor is in no answer box");
     QVERIFY(fenster->isAncestorOf(feld));
