@@ -177,14 +177,14 @@ Loesungsweg WertetabellenAufgabe::loesungsweg() const
         weg.schritte << QStringLiteral("y-Achsenabschnitt: c = y − m·x = %1 − %2·%3 = %1 − %4 = %5")
                             .arg(zahl(yVon(a)), klammer(m), klammer(xVon(a)), klammer(std::int64_t{m} * xVon(a)),
                                  zahl(c));
-        weg.schritte << QStringLiteral("Funktionsvorschrift: f(x) = %1·x + %2; in die Kästchen: m = %3 und c = %4.")
+        weg.schritte << QStringLiteral("Funktionsvorschrift: f(x) = %1·x + %2; in die Kästchen: m = „%3“ und c = „%4“.")
                             .arg(zahl(m), klammer(c), num::decimalText(m), num::decimalText(c));
     } else {
         const int a = gezeigt;
         weg.schritte << QStringLiteral("Gegeben ist Spalte %1: P(%2 ¦ %3).").arg(a).arg(zahl(xVon(a)), zahl(yVon(a)));
         weg.schritte << QStringLiteral("Bei einer proportionalen Funktion ist y : x immer gleich: k = y : x = %1 : %2 = %3")
                             .arg(zahl(yVon(a)), klammer(xVon(a)), zahl(m));
-        weg.schritte << QStringLiteral("Funktionsvorschrift: f(x) = %1·x; ins Kästchen: k = %2.")
+        weg.schritte << QStringLiteral("Funktionsvorschrift: f(x) = %1·x; ins Kästchen: k = „%2“.")
                             .arg(zahl(m), num::decimalText(m));
     }
 

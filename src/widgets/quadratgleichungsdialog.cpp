@@ -78,6 +78,14 @@ QuadratgleichungsDialog::QuadratgleichungsDialog(const Umgebung &umgebung, QWidg
     tk::escapeCloses(this, m_schliessen);
 }
 
+void QuadratgleichungsDialog::hideEvent(QHideEvent *event)
+{
+    // The worked solution is a window of its own beside this one: it goes with it. The task and the button stay.
+    if (!event->spontaneous())
+        m_loesungsweg->fenster()->hide();
+    QDialog::hideEvent(event);
+}
+
 void QuadratgleichungsDialog::keyPressEvent(QKeyEvent *event)
 {
     // Enter in an answer box has checked already (the box passes the key on): the dialog's default button must not

@@ -34,6 +34,7 @@ public slots:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
     // Writes the message line; a long message wraps over the width of the dialog, above the hint line. Below it, the

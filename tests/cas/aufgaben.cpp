@@ -77,17 +77,32 @@ int main(int argc, char *argv[])
         schreibe({{"art", "ungleichung"}, {"geraden", gleichungen}});
 
         const QuadratgleichungsAufgabe q = QuadratgleichungsAufgabe::erzeuge(zufall);
-        schreibe({{"art", "quadratisch"}, {"gleichung", q.gleichung()}, {"x1", q.x1()}, {"x2", q.x2()}});
+        const Loesungsweg qWeg = q.loesungsweg();
+        schreibe({{"art", "quadratisch"},
+                  {"gleichung", q.gleichung()},
+                  {"x1", q.x1()},
+                  {"x2", q.x2()},
+                  {"schritte", QJsonArray::fromStringList(qWeg.schritte)},
+                  {"eingaben", QJsonArray{qWeg.eingaben.value(0).text, qWeg.eingaben.value(1).text}}});
 
         for (const bool linear : {true, false}) {
             const WertetabellenAufgabe w = linear ? WertetabellenAufgabe::erzeugeLinear(zufall)
                                                   : WertetabellenAufgabe::erzeugeProportional(zufall);
             const auto y = w.erwarteteY();
+            QJsonObject eingaben;
+            for (const Loesungsweg::Eingabe &e : w.loesungsweg().eingaben)
+                eingaben.insert(e.feld, e.text);
+            QJsonArray gegeben;
+            for (int spalte : w.gegebeneSpalten())
+                gegeben.append(spalte);
             schreibe({{"art", "wertetabelle"},
                       {"m", w.m},
                       {"c", w.c},
                       {"x", QJsonArray{w.x[0], w.x[1], w.x[2], w.x[3], w.x[4]}},
-                      {"y", QJsonArray{y[0], y[1], y[2], y[3], y[4]}}});
+                      {"y", QJsonArray{y[0], y[1], y[2], y[3], y[4]}},
+                      {"linear", linear},
+                      {"gegeben", gegeben},
+                      {"eingaben", eingaben}});
         }
 
         const dreieck::DreiecksAufgabe d = dreieck::DreiecksAufgabe::erzeuge(zufall);

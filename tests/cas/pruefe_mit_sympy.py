@@ -154,12 +154,39 @@ def quadratisch(z):
     loesungen = sorted(sp.solve(term, x))
     if [str(l) for l in loesungen] != [z['x1'], z['x2']]:
         melde(z, 'solutions %s' % loesungen)
+    # The worked solution: p and q of the normal form, the discriminant (p/2)² − q, and the answers it gives.
+    if z['eingaben'] != [str(l) for l in loesungen]:
+        melde(z, 'worked solution answers %s' % z['eingaben'])
+    poly = sp.Poly(term, x)
+    p, q = poly.coeff_monomial(x), poly.coeff_monomial(1)
+    zahl = lambda t: sp.Integer(int(t.replace('\u2212', '-')))
+    abgelesen = re.search(r'Abgelesen: p = (\S+) und q = (\S+)\.', '\n'.join(z['schritte']))
+    if not abgelesen or (zahl(abgelesen.group(1)), zahl(abgelesen.group(2))) != (p, q):
+        melde(z, 'worked solution: p = %s, q = %s' % (p, q))
+    d = re.search(r'D = \(p/2\)² − q = .* = (\d+) > 0', '\n'.join(z['schritte']))
+    if not d or sp.Integer(int(d.group(1))) != (p / 2) ** 2 - q:
+        melde(z, 'worked solution: discriminant %s' % ((p / 2) ** 2 - q))
 
 
 def wertetabelle(z):
     soll = [str(z['m'] * xi + z['c']) for xi in z['x']]
     if z['y'] != soll:
         melde(z, 'value table %s' % soll)
+    # The worked solution finds the rule from the given columns alone.
+    punkte = [(z['x'][i - 1], int(z['y'][i - 1])) for i in z['gegeben']]
+    if z['linear']:
+        (x1, y1), (x2, y2) = punkte
+        m = sp.Rational(y2 - y1, x2 - x1)
+        regel = {'m': str(m), 'c': str(y1 - m * x1)}
+    else:
+        (x1, y1), = punkte
+        regel = {'k': str(sp.Rational(y1, x1))}
+    for spalte in range(1, 6):
+        if spalte not in z['gegeben']:
+            regel['y in Spalte %d' % spalte] = str(sp.sympify(regel.get('m', regel.get('k'))) * z['x'][spalte - 1]
+                                                    + sp.sympify(regel.get('c', '0')))
+    if z['eingaben'] != regel:
+        melde(z, 'worked solution %s' % regel)
     if not (z['x'][0] < z['x'][1] < z['x'][2] < z['x'][3] < z['x'][4]):
         melde(z, 'x values not rising')
 

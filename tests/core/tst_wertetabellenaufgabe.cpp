@@ -164,7 +164,7 @@ void TestWertetabellenAufgabe::workedSolutionLinear()
              (QStringList{"Gegeben sind die Spalten 2 und 5: P(4 ¦ −19) und Q(47 ¦ −148).",
                           "Steigung: m = Δy/Δx = (−148 − (−19)) / (47 − 4) = −129/43 = −3",
                           "y-Achsenabschnitt: c = y − m·x = −19 − (−3)·4 = −19 − (−12) = −7",
-                          "Funktionsvorschrift: f(x) = −3·x + (−7); in die Kästchen: m = -3 und c = -7.",
+                          "Funktionsvorschrift: f(x) = −3·x + (−7); in die Kästchen: m = „-3“ und c = „-7“.",
                           "Spalte 1: f(−5) = −3·(−5) + (−7) = 8",
                           "Spalte 3: f(25) = −3·25 + (−7) = −82",
                           "Spalte 4: f(33) = −3·33 + (−7) = −106"}));
@@ -189,7 +189,7 @@ void TestWertetabellenAufgabe::workedSolutionProportional()
     QCOMPARE(weg.schritte,
              (QStringList{"Gegeben ist Spalte 3: P(25 ¦ −100).",
                           "Bei einer proportionalen Funktion ist y : x immer gleich: k = y : x = −100 : 25 = −4",
-                          "Funktionsvorschrift: f(x) = −4·x; ins Kästchen: k = -4.",
+                          "Funktionsvorschrift: f(x) = −4·x; ins Kästchen: k = „-4“.",
                           "Spalte 1: f(−5) = −4·(−5) = 20",
                           "Spalte 2: f(4) = −4·4 = −16",
                           "Spalte 4: f(33) = −4·33 = −132",

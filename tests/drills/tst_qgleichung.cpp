@@ -379,8 +379,15 @@ void TestQgleichung::keyboard()
     QCOMPARE(label("Label9")->text(), QStringLiteral("Das Ergebnis ist richtig"));
     QTest::keyClick(edit("Edit1"), Qt::Key_Enter);
     QCOMPARE(judged, 2);
+    // Esc closes the window, and its worked solution with it.
+    QTest::mouseClick(button("Loesungsweg"), Qt::LeftButton);
+    auto *fenster = m_dlg->findChild<LoesungswegFenster *>();
+    QTRY_VERIFY(fenster && fenster->isVisible());
+    m_dlg->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_dlg));
     QTest::keyClick(edit("Edit2"), Qt::Key_Escape);
     QTRY_VERIFY(!m_dlg->isVisible());
+    QVERIFY(!fenster->isVisible());
     // The demonstration has nothing to check: Enter does nothing there.
     m_programm->waehle("QuadratischeGleichung3");
     QVERIFY(QTest::qWaitForWindowActive(m_dlg));

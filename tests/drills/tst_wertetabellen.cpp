@@ -416,7 +416,7 @@ private slots:
                 << true << std::vector<std::int32_t>{16, 12, shown - 1, 16, 4, 4, 2, 6}
                 << QStringList{QStringLiteral("Gegeben sind die Spalten %1 und 5").arg(shown),
                                "y-Achsenabschnitt: c = y − m·x", "= −7",
-                               "Funktionsvorschrift: f(x) = −3·x + (−7); in die Kästchen: m = -3 und c = -7."};
+                               "Funktionsvorschrift: f(x) = −3·x + (−7); in die Kästchen: m = „-3“ und c = „-7“."};
         }
         QTest::newRow("linear, m = 0, c = 1") << true << std::vector<std::int32_t>{19, 20, 0, 0, 10, 9, 9, 9}
                                               << QStringList{"m = Δy/Δx = (1 − 1) / (50 − (−21)) = 0/71 = 0"};
@@ -424,7 +424,7 @@ private slots:
             QTest::addRow("proportional, column %d shown", shown)
                 << false << std::vector<std::int32_t>{16, shown - 1, 16, 4, 4, 2, 6}
                 << QStringList{QStringLiteral("Gegeben ist Spalte %1").arg(shown), "k = y : x =",
-                               "Funktionsvorschrift: f(x) = −4·x; ins Kästchen: k = -4."};
+                               "Funktionsvorschrift: f(x) = −4·x; ins Kästchen: k = „-4“."};
         QTest::newRow("proportional, k = 0") << false << std::vector<std::int32_t>{20, 0, 0, 0, 0, 0, 0}
                                              << QStringList{"k = y : x = 0 : (−21) = 0"};
     }
@@ -485,6 +485,26 @@ private slots:
         for (const char *name : yNames)
             QVERIFY(box(dlg, name)->palette().color(QPalette::Base) != QColor(255, 226, 140));
         shut(dlg);
+    }
+
+    // Closing the window closes its worked solution; opened again, the task and the button are as they were.
+    void closingTakesTheSolutionAlong()
+    {
+        open(m_pro);
+        newTask(m_pro, proDraws);
+        QTest::mouseClick(button(m_pro, "Button1"), Qt::LeftButton);
+        QTest::mouseClick(button(m_pro, "Loesungsweg"), Qt::LeftButton);
+        auto *fenster = m_pro->findChild<LoesungswegFenster *>();
+        QTRY_VERIFY(fenster && fenster->isVisible());
+        m_pro->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_pro));
+        QTest::keyClick(m_pro, Qt::Key_Escape);
+        QTRY_VERIFY(!m_pro->isVisible());
+        QVERIFY(!fenster->isVisible());
+        open(m_pro);
+        QVERIFY(button(m_pro, "Loesungsweg")->isEnabled());
+        QCOMPARE(texts(m_pro, yNames), (QStringList{"", "", "-100", "", ""}));
+        shut(m_pro);
     }
 
     // One reading rule for both checks: a text judged right as its box is left is right in the full check too, and
