@@ -2,6 +2,7 @@
 #include "anwendung.h"
 
 #include "auswertungsdialog.h"
+#include "bildschirmplatz.h"
 #include "hauptfenster.h"
 #include "hilfefenster.h"
 #include "punktestand.h"
@@ -27,6 +28,7 @@ Anwendung::Anwendung(Zufall &zufall, tk::Dialogfuehrung &dialoge)
     connect(m_hauptfenster.get(), &Hauptfenster::auswertungAnzeigen, this, [this] { auswertung().anzeigen(); });
     connect(m_hauptfenster.get(), &Hauptfenster::auswertungLoeschen, m_punktestand.get(), &Punktestand::loeschen);
     hilfeVerbinden(m_hauptfenster.get(), [] { return QStringLiteral("uebersicht.html"); });
+    bildschirmplatz::imBildschirmHalten(m_hauptfenster.get());
 }
 
 // The windows go before the objects they report to; the help window first, since it may belong to any of them.
@@ -43,6 +45,7 @@ AuswertungsDialog &Anwendung::auswertung()
     if (!m_auswertung) {
         m_auswertung = std::make_unique<AuswertungsDialog>(*m_punktestand);
         tk::releaseScreenPictureWhenClosed(m_auswertung.get());
+        bildschirmplatz::imBildschirmHalten(m_auswertung.get());
         hilfeVerbinden(m_auswertung.get(), [] { return QStringLiteral("auswertung.html"); });
     }
     return *m_auswertung;

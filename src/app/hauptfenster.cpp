@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "hauptfenster.h"
 
+#include "bildschirmplatz.h"
 #include "toolkit.h"
 
 #include <QAction>
@@ -32,7 +33,8 @@ Hauptfenster::Hauptfenster(QWidget *parent)
     setObjectName(QStringLiteral("Main"));
     setWindowTitle(QStringLiteral("Murvantel"));
     setFont(tk::font(QStringLiteral("System"), 13));
-    resize(760, 509);
+    // The normal size, for when the pupil restores the maximised window: no larger than a small screen.
+    resize(QSize(760, 509).boundedTo(bildschirmplatz::platz(this, {})));
     menuBar()->setObjectName(QStringLiteral("MainMenu1"));
 
     QMenu *voreinstellungen = untermenue(nullptr, "Voreinstellungen1", QStringLiteral("&Voreinstellungen"));

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "hilfefenster.h"
 
+#include "bildschirmplatz.h"
 #include "toolkit.h"
 
 #include <QFile>
@@ -36,6 +37,7 @@ HilfeFenster::HilfeFenster(QWidget *parent)
 
     connect(m_schliessen, &QPushButton::clicked, this, &QDialog::hide);
     tk::releaseScreenPictureWhenClosed(this);
+    bildschirmplatz::imBildschirmHalten(this);
 }
 
 QString HilfeFenster::seitentext(const QString &seite)
@@ -71,16 +73,23 @@ void HilfeFenster::zeigen(QWidget *fenster, const QString &seite)
                        ? QStringLiteral("Hilfe – ") + besitzer->windowTitle()
                        : QStringLiteral("Hilfe"));
     m_text->setHtml(seitentext(seite));
-    if (!isVisible() && besitzer) {
-        // Beside the window when there is room on its screen, otherwise over its right edge.
-        const QRect rahmen = besitzer->frameGeometry();
-        QPoint pos(rahmen.right() + 8, rahmen.top());
-        if (QScreen *s = besitzer->screen()) {
-            const QRect frei = s->availableGeometry();
-            pos.setX(std::clamp(pos.x(), frei.left(), std::max(frei.left(), frei.right() - width())));
-            pos.setY(std::clamp(pos.y(), frei.top(), std::max(frei.top(), frei.bottom() - height())));
+    if (!isVisible()) {
+        // No taller or wider than the screen has room for, so that "Schließen" is on it; the text scrolls. The
+        // frame is taken to be that of the window asking, until the help has one of its own.
+        const QMargins rahmen = bildschirmplatz::rahmen(this, besitzer);
+        resize(size().boundedTo(bildschirmplatz::platz(besitzer ? besitzer : this, rahmen)));
+        if (besitzer) {
+            // Beside the window when there is room on its screen, otherwise over its right edge.
+            const QRect aussen = besitzer->frameGeometry();
+            const QSize eigen = size().grownBy(rahmen);
+            QPoint pos(aussen.right() + 8, aussen.top());
+            if (QScreen *s = besitzer->screen()) {
+                const QRect frei = s->availableGeometry();
+                pos.setX(std::clamp(pos.x(), frei.left(), std::max(frei.left(), frei.right() + 1 - eigen.width())));
+                pos.setY(std::clamp(pos.y(), frei.top(), std::max(frei.top(), frei.bottom() + 1 - eigen.height())));
+            }
+            move(pos);
         }
-        move(pos);
     }
     show();
     raise();
