@@ -136,6 +136,9 @@ QList<MessageLine> messageLines(Fensterliste &fenster)
     label("qgleichung", "Label9", F{exact(""), exact(richtig), exact(falsch), exact(keineAufgabe)});
     label("qgleichung", "Label1", F{exact("x²          x           =  0"), form("x² [-+] \\d+x \\+ \\d+ = \\d+")});
     label("qgleichung", "Label10", F{exact("")});
+    label("qgleichung", "Formhinweis",
+          F{exact(""), form("Richtig gerechnet – schreibe .+ statt .+\\."),
+            form("Richtig gerechnet – schreibe x₁ = -?\\d+ und x₂ = -?\\d+\\.")});
 
     label("Funktion", "Label2",
           F{exact(""), exact("Klicke den angegebenen Punkt mit der linken Maustaste an"), exact(richtig),
@@ -144,9 +147,11 @@ QList<MessageLine> messageLines(Fensterliste &fenster)
     const QString regel = QStringLiteral("Die Funktionsvorschrift ist (richtig|falsch)\\.");
     const QString spalten = QStringLiteral(" Fehler in Spalte( 1;)?( 2;)?( 3;)?( 4;)?( 5;)?");
     const F tabelle{exact(""), exact("Bitte alle Werte eingeben"), form(regel), form(regel + spalten),
-                    exact("Die ganze Aufgabe ist richtig")};
+                    exact("Die ganze Aufgabe ist richtig"), exact(keineAufgabe)};
     label("BtnBottomDlg3", "Label1", tabelle + F{form("(m|c) ist (richtig|falsch)\\.")});
     label("BtnBottomDlg2", "Label1", tabelle + F{form("Der Proportionalitätsfaktor ist (richtig|falsch)\\.")});
+    for (const char *tabellenfenster : {"BtnBottomDlg3", "BtnBottomDlg2"})
+        label(tabellenfenster, "Formhinweis", F{exact(""), form("Richtig gerechnet – schreibe -?\\d+ statt .+\\.")});
 
     // The triangle window: the names of the five quantities (with the given values) and the true values.
     static const char *const namen[5] = {"Label1", "Label2", "Label3", "Label4", "Label5"};
