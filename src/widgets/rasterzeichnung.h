@@ -6,6 +6,8 @@
 #include "gerade.h"
 #include "toolkit.h"
 
+#include <QList>
+
 namespace rasterzeichnung {
 
 // Brush and pen white, then the rectangle (0, 0)–(600, 400): the whole picture becomes white.
@@ -22,8 +24,12 @@ void gerade(tk::Canvas &canvas, const Gerade &g);
 // The marks of a line's worked solution, in `markierung`: its two grid points p and q and the slope triangle from the
 // left one to the right one (the run to the right, then the rise or fall), labelled "Δx = 4" and "Δy = −2" outside
 // the triangle where the picture has room. A horizontal line gets its run drawn just below it, so that the line
-// stays visible. Pen, brush and font are left as they were.
+// stays visible. Pen, brush and font are left as they were. Draw it once on a task's drawing: the labels go where
+// they cover nothing, and a second time that would be away from their own first copies.
 void steigungsdreieck(tk::Canvas &canvas, const Gerade &g);
+// The triangles of several lines on one drawing: all legs and points first, then the labels, so that no leg crosses
+// a label.
+void steigungsdreiecke(tk::Canvas &canvas, const QList<Gerade> &geraden);
 
 // The colour of the worked solution's marks, which no drawing of the grid windows uses otherwise.
 inline const QColor markierung{255, 0, 255};

@@ -4,6 +4,7 @@
 #include "loesungswegfenster.h"
 #include "rasterzeichnung.h"
 
+#include <QHideEvent>
 #include <QResizeEvent>
 
 #include <algorithm>
@@ -115,10 +116,12 @@ SchnittpunktFenster::SchnittpunktFenster(const Umgebung &umgebung, QWidget *pare
     });
 
     m_loesungsweg = new Loesungswegzeige(this, m_loesungswegKnopf, [this] {
-        // The slope triangles the steps read m from; gone with the next task's drawing.
-        tk::Canvas &canvas = m_bild->canvas();
-        rasterzeichnung::steigungsdreieck(canvas, m_aufgabe.f.gerade());
-        rasterzeichnung::steigungsdreieck(canvas, m_aufgabe.g.gerade());
+        // The slope triangles the steps read m from, once a task (their labels would otherwise move away from
+        // their own first copies); gone with the next task's drawing.
+        if (!m_dreieckeGezeichnet) {
+            rasterzeichnung::steigungsdreiecke(m_bild->canvas(), {m_aufgabe.f.gerade(), m_aufgabe.g.gerade()});
+            m_dreieckeGezeichnet = true;
+        }
         return m_aufgabe.loesungsweg();
     });
     tk::enterChecks(this, m_pruefen);
@@ -145,6 +148,14 @@ void SchnittpunktFenster::resizeEvent(QResizeEvent *event)
     m_bild->zoomToFit(QSize(width() - 2 * m_bild->x(), height() - kLeistenHoehe));
 }
 
+void SchnittpunktFenster::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    // Closed by "&ESC", Esc or its frame, the window takes its worked solution along; the button shows it again.
+    if (!event->spontaneous())
+        m_loesungsweg->fenster()->close();
+}
+
 void SchnittpunktFenster::zuruecksetzen()
 {
     m_mF->setText(QString());
@@ -163,6 +174,7 @@ void SchnittpunktFenster::neueAufgabe()
 {
     zuruecksetzen();
     m_aufgabe = SchnittAufgabe::erzeuge(m_umgebung.zufall);
+    m_dreieckeGezeichnet = false;
     tk::Canvas &canvas = m_bild->canvas();
     rasterzeichnung::koordinatensystem(canvas);
     canvas.Pen = tk::clBlue;

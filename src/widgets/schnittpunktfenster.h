@@ -33,6 +33,7 @@ public slots:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
     Umgebung m_umgebung;
@@ -45,4 +46,6 @@ private:
     tk::Label *m_schnittpunkt, *m_meldungF, *m_meldungG, *m_formhinweis;
     QPushButton *m_loesungswegKnopf = nullptr;
     Loesungswegzeige *m_loesungsweg = nullptr;
+    // The slope triangles are on the drawing of the present task.
+    bool m_dreieckeGezeichnet = false;
 };

@@ -510,6 +510,48 @@ private slots:
         QCOMPARE(image()->image(), ohneMarken);
     }
 
+    // The slope triangle of f (−2¦1) → (2¦3): run along y = 1 to the corner (2¦1), rise up to (2¦3), both labelled
+    // below and right of it; g, horizontal at the foot of the grid, gets its run as a measure just above it.
+    void slopeTriangles()
+    {
+        newTask({2, 3}, {-2, 1}, {4, -5}, {-5, -5});
+        QTest::mouseClick(button("Button5"), Qt::LeftButton);
+        QTest::mouseClick(button("Loesungsweg"), Qt::LeftButton);
+        const QColor marke = rasterzeichnung::markierung;
+        QCOMPARE(testsupport::pixelAt(image(), 230, 140), marke); // the corner
+        QCOMPARE(testsupport::pixelAt(image(), 125, 140), marke); // the run
+        QCOMPARE(testsupport::pixelAt(image(), 125, 139), marke); // two pixels wide, the second inside
+        QCOMPARE(testsupport::pixelAt(image(), 125, 141), tk::clWhite);
+        QCOMPARE(testsupport::pixelAt(image(), 230, 95), marke); // the rise
+        QCOMPARE(testsupport::pixelAt(image(), 229, 95), marke);
+        QCOMPARE(testsupport::pixelAt(image(), 231, 95), tk::clWhite);
+        QVERIFY(darkPixels(image(), {110, 144, 121, 20}) > 0); // "Δx = 4" below the run
+        QVERIFY(darkPixels(image(), {234, 80, 60, 60}) > 0);   // "Δy = 2" right of the rise
+        QCOMPARE(testsupport::pixelAt(image(), 100, 316), marke); // g's measure
+        QCOMPARE(testsupport::pixelAt(image(), 100, 320), tk::clGreen); // g itself stays seen
+        QCOMPARE(testsupport::pixelAt(image(), 110, 80), tk::clRed);    // the grid elsewhere is untouched
+        QCOMPARE(image()->canvas().Pen, tk::clBlack);
+        QCOMPARE(image()->canvas().Brush, tk::clWhite);
+        // Shown again, the solution leaves the marks as they are.
+        const QImage einmal = image()->image().copy();
+        QTest::mouseClick(button("Loesungsweg"), Qt::LeftButton);
+        QCOMPARE(image()->image(), einmal);
+    }
+
+    // A triangle whose rise would run up the y axis turns the other way, so that the axis stays black: from
+    // (−4¦−4) up to (−4¦3), then right to (0¦3).
+    void slopeTriangleKeepsTheAxes()
+    {
+        newTask({-4, -4}, {0, 3}, {1, 1}, {2, 2});
+        QTest::mouseClick(button("Button5"), Qt::LeftButton);
+        QTest::mouseClick(button("Loesungsweg"), Qt::LeftButton);
+        QCOMPARE(testsupport::pixelAt(image(), 50, 80), rasterzeichnung::markierung); // the corner
+        QCOMPARE(testsupport::pixelAt(image(), 50, 200), rasterzeichnung::markierung); // the rise
+        QCOMPARE(testsupport::pixelAt(image(), 95, 80), rasterzeichnung::markierung); // the run
+        for (const int zeile : {95, 200, 290})
+            QCOMPARE(testsupport::pixelAt(image(), 170, zeile), tk::clBlack);
+    }
+
     // Before any task there is nothing to show.
     void workedSolutionNeedsATask()
     {
@@ -530,11 +572,16 @@ private slots:
         QTest::keyClick(edit("Edit2"), Qt::Key_Enter);
         QCOMPARE(label("Label2")->text(), QStringLiteral("m ist richtig c ist richtig"));
         QVERIFY(button("Loesungsweg")->isEnabled());
+        QTest::mouseClick(button("Loesungsweg"), Qt::LeftButton);
+        auto *loesung = m_fenster->findChild<LoesungswegFenster *>(QStringLiteral("LoesungswegFenster"));
+        QVERIFY(loesung && loesung->isVisible());
         QTest::keyClick(edit("Edit2"), Qt::Key_Escape);
         QVERIFY(!m_fenster->isVisible());
+        QVERIFY(!loesung->isVisible()); // the worked solution goes with its window
         m_programm->waehle("SchnittpunktvonGeraden1");
         QVERIFY(QTest::qWaitForWindowExposed(m_fenster));
         QCOMPARE(label("Label2")->text(), QStringLiteral("m ist richtig c ist richtig"));
+        QVERIFY(button("Loesungsweg")->isEnabled());
     }
 
     // Every button and answer box says what it does or what to type; no two controls share an Alt letter; the new
