@@ -156,10 +156,10 @@ QString zahl(std::int64_t n)
     return zahl(Bruch(n));
 }
 
-// A point of the grid: «S(2 ¦ −1)».
+// A point of the grid: «S(2¦−1)».
 QString punkt(const QString &name, std::int64_t x, std::int64_t y)
 {
-    return QStringLiteral("%1(%2 ¦ %3)").arg(name, zahl(x), zahl(y));
+    return QStringLiteral("%1(%2¦%3)").arg(name, zahl(x), zahl(y));
 }
 
 // " + 3", " − 3/2"; nothing for 0.
@@ -330,7 +330,7 @@ Loesungsweg ParabelAufgabe::loesungsweg(bool quadratischeForm, bool allgemein) c
     if (typ == Typ::Exponential) {
         weg.antwort = kehrwert ? QStringLiteral("f(x) = (%1)^x").arg(zahl(Bruch(1, basis)))
                                : QStringLiteral("f(x) = %1^x").arg(basis);
-        weg.schritte << QStringLiteral("Der Graph geht durch (0 ¦ 1), denn q⁰ = 1 für jede Basis q.");
+        weg.schritte << QStringLiteral("Der Graph geht durch (0¦1), denn q^0 = 1 für jede Basis q.");
         if (!kehrwert) {
             weg.schritte << QStringLiteral("Er steigt nach rechts: die Basis ist größer als 1.")
                          << QStringLiteral("Bei x = 1 liest man ab: f(1) = %1. Da q¹ = q ist, ist q = %1.").arg(basis);
@@ -368,7 +368,7 @@ Loesungsweg ParabelAufgabe::loesungsweg(bool quadratischeForm, bool allgemein) c
                 weg.schritte << QStringLiteral("Der Graph sieht aus wie eine Parabel, ist um den Scheitel aber "
                                                "flacher und außen steiler (zwei Einheiten daneben wären es schon "
                                                "2^4 = 16): Grundfunktion x^4, Exponent 4.");
-            weg.schritte << QStringLiteral("%1, bei x%2 der Ursprung (0 ¦ 0), liegt bei %3.")
+            weg.schritte << QStringLiteral("%1, bei x%2 der Ursprung (0¦0), liegt bei %3.")
                                 .arg(n == 3 ? QStringLiteral("Der Mittelpunkt") : QStringLiteral("Der Scheitel"),
                                      hoch(typ, n), p);
             break;

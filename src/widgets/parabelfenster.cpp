@@ -276,7 +276,7 @@ void ParabelFenster::zeilenNamen()
         name(m_zweites, "y-Achsenabschnitt c");
         tipp(m_faktor, "Steigung m: ganze Zahl oder ungemischter Bruch mit Schrägstrich, z. B. „-1/3“ oder „2“.");
         tipp(m_zweites, "y-Achsenabschnitt c: gekürzt, ganze Zahl oder ungemischter Bruch, z. B. „4/3“ oder „-2“.");
-    } else if (!m_quadratisch) {
+    } else if (bildVon(m_modus).zeile == Modusbild::Zeile::Potenz) {
         name(m_faktor, "Vorzeichen vor der Klammer");
         name(m_zweites, "Zahl in der Klammer, die zu x addiert wird");
         name(m_exponent, "Exponent");

@@ -279,9 +279,13 @@ void TestZugang::parabelNamenFolgenDerZeile()
     QTest::mouseClick(in<QPushButton>("Normalparabel", "button3"), Qt::LeftButton);
     QCOMPARE(in("Normalparabel", "Button1")->accessibleName(), QStringLiteral("Prüfen"));
     m_programm->waehle("Normalparabeln1");
-    m_programm->waehle("Potenzfunktionen1"); // shows the button with the caption it has
-    QCOMPARE(in<QPushButton>("Potenzfunktionen1", "Button1")->text(), QStringLiteral("&Berechnung"));
-    QCOMPARE(in("Potenzfunktionen1", "Button1")->accessibleName(), QStringLiteral("Berechnung: Lösung zeigen"));
+    QTest::mouseClick(in<QPushButton>("Normalparabeln1", "button3"), Qt::LeftButton);
+    QCOMPARE(in("Normalparabeln1", "Button1")->accessibleName(), QStringLiteral("Berechnung: Lösung zeigen"));
+    // Each entry gives the button its own caption, whatever the entry before it set.
+    m_programm->waehle("Potenzfunktionen1");
+    QCOMPARE(in<QPushButton>("Potenzfunktionen1", "Button1")->text(), QStringLiteral("&Prüfen"));
+    QTest::mouseClick(in<QPushButton>("Potenzfunktionen1", "button3"), Qt::LeftButton);
+    QCOMPARE(in("Potenzfunktionen1", "Button1")->accessibleName(), QStringLiteral("Prüfen"));
 }
 
 // A verdict written into a message line is announced to screen readers, a repeated verdict too, and the

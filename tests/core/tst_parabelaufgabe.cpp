@@ -391,7 +391,7 @@ void TestParabelAufgabe::loesungswegBeispiele_data()
     const Bruch eins = 1;
     QTest::newRow("normal (x-2)²+2") << 1 << false << 3 << 7 << 2 << eins << 0 << false << true << false
         << "f(x) = x² − 4x + 6"
-        << QStringList{"Scheitelpunkt an den schwarzen Achsen ablesen: S(2 ¦ 2).",
+        << QStringList{"Scheitelpunkt an den schwarzen Achsen ablesen: S(2¦2).",
                        "Scheitelpunktform f(x) = a·(x − d)² + e: f(x) = (x − 2)² + 2.",
                        "2. binomische Formel (a − b)² = a² − 2ab + b²: (x − 2)² = x² − 2·2·x + 2² = x² − 4x + 4.",
                        "e = 2 dazurechnen: f(x) = x² − 4x + 4 + 2 = x² − 4x + 6.",
@@ -399,7 +399,7 @@ void TestParabelAufgabe::loesungswegBeispiele_data()
         << QStringList{"", "-4", "6"} << QList<QPoint>{{2, 2}};
     QTest::newRow("normal -(x+1)²-4") << 1 << true << 6 << 1 << 2 << eins << 0 << false << true << false
         << "f(x) = −x² − 2x − 5"
-        << QStringList{"Scheitelpunkt an den schwarzen Achsen ablesen: S(−1 ¦ −4).",
+        << QStringList{"Scheitelpunkt an den schwarzen Achsen ablesen: S(−1¦−4).",
                        "Die Parabel ist nach unten geöffnet und so weit wie die Normalparabel: a = −1.",
                        "Scheitelpunktform f(x) = a·(x − d)² + e: f(x) = −(x + 1)² − 4.",
                        "1. binomische Formel (a + b)² = a² + 2ab + b²: (x + 1)² = x² + 2·1·x + 1² = x² + 2x + 1.",
@@ -416,7 +416,7 @@ void TestParabelAufgabe::loesungswegBeispiele_data()
         << QStringList{"", "0", "-3"} << QList<QPoint>{{0, -3}};
     QTest::newRow("general -1/2(x-3)²-1") << 1 << true << 2 << 4 << 2 << Bruch(1, 2) << 0 << false << true << true
         << "f(x) = −1/2·x² + 3x − 11/2"
-        << QStringList{"Scheitelpunkt an den schwarzen Achsen ablesen: S(3 ¦ −1).",
+        << QStringList{"Scheitelpunkt an den schwarzen Achsen ablesen: S(3¦−1).",
                        "Vom Scheitel 2 Einheiten nach rechts geht die Parabel 2 Einheiten nach unten, die "
                        "Normalparabel ginge 2² = 4: a = −2/4 = −1/2.",
                        "Scheitelpunktform f(x) = a·(x − d)² + e: f(x) = −1/2·(x − 3)² − 1.",
@@ -435,7 +435,7 @@ void TestParabelAufgabe::loesungswegBeispiele_data()
         << QStringList{"-3", "-18", "-29"} << QList<QPoint>{{-3, -2}, {-2, -5}};
     QTest::newRow("power -(x+2)³-3") << 1 << true << 7 << 2 << 3 << eins << 0 << false << false << false
         << "f(x) = −(x + 2)³ − 3"
-        << QStringList{"Der Mittelpunkt, bei x³ der Ursprung (0 ¦ 0), liegt bei S(−2 ¦ −3).",
+        << QStringList{"Der Mittelpunkt, bei x³ der Ursprung (0¦0), liegt bei S(−2¦−3).",
                        "Der Graph ist an der x-Achse gespiegelt: ein Minus vor die Klammer.",
                        "Um 2 nach links verschoben: (x + 2); um 3 nach unten: − 3.",
                        "Eingabe: vor der Klammer „-“, in der Klammer „2“, Exponent „3“, nach der Klammer „-3“."}
@@ -444,7 +444,7 @@ void TestParabelAufgabe::loesungswegBeispiele_data()
         << "f(x) = (x − 1)^(−1)"
         << QStringList{"Der Graph hat zwei Äste in gegenüberliegenden Ecken: Grundfunktion 1/x = x^(−1), Exponent −1.",
                        "Die beiden Linien, denen sich die Äste nähern (bei der Grundfunktion die Achsen), kreuzen sich "
-                       "in S(1 ¦ 0).",
+                       "in S(1¦0).",
                        "Der Graph ist nicht gespiegelt: vor der Klammer steht nichts.",
                        "Um 1 nach rechts verschoben: (x − 1); nicht nach oben oder unten: + 0.",
                        "Eingabe: vor der Klammer nichts (leer lassen), in der Klammer „-1“, Exponent „-1“, nach der "
@@ -452,14 +452,14 @@ void TestParabelAufgabe::loesungswegBeispiele_data()
         << QStringList{"", "-1", "-1", "0"} << QList<QPoint>{{1, 0}};
     QTest::newRow("root") << 3 << false << 6 << 3 << 0 << eins << 0 << false << false << false
         << "f(x) = (x + 1)^½ − 2"
-        << QStringList{"Er beginnt in S(−1 ¦ −2) (bei √x im Ursprung).",
+        << QStringList{"Er beginnt in S(−1¦−2) (bei √x im Ursprung).",
                        "Eingabe: vor der Klammer nichts (leer lassen), in der Klammer „1“, Exponent „½“, nach der "
                        "Klammer „-2“.",
                        "Den Exponenten ½ als „0,5“ tippen: das Feld macht daraus „½“."}
         << QStringList{"", "1", "½", "-2"} << QList<QPoint>{{-1, -2}};
     QTest::newRow("3^x") << 4 << false << 5 << 10 << 0 << eins << 3 << false << false << false
         << "f(x) = 3^x"
-        << QStringList{"Der Graph geht durch (0 ¦ 1), denn q⁰ = 1 für jede Basis q.",
+        << QStringList{"Der Graph geht durch (0¦1), denn q^0 = 1 für jede Basis q.",
                        "Bei x = 1 liest man ab: f(1) = 3. Da q¹ = q ist, ist q = 3.", "Eingabe: Basis q „3“."}
         << QStringList{"3"} << QList<QPoint>{{0, 1}, {1, 3}};
     QTest::newRow("(1/4)^x") << 4 << false << 5 << 10 << 0 << eins << 4 << true << false << false

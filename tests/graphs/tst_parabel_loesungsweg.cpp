@@ -103,7 +103,7 @@ void TestParabelLoesungsweg::loesungsweg_data()
                             << true << QList<QPoint>{{170, 170}};
     QTest::newRow("general") << "AllgemeineParabeln" << QList<int>{1, 2, 4, 3, 4, 5, 2, 0}
                              << "f(x) = −1/2·x² + 3x − 11/2"
-                             << "Scheitelpunkt an den schwarzen Achsen ablesen: S(3 ¦ −1)."
+                             << "Scheitelpunkt an den schwarzen Achsen ablesen: S(3¦−1)."
                              << "Das Ergebnis ist richtig" << true << QList<QPoint>{{170, 170}, {230, 230}};
     QTest::newRow("power x³") << "Potenzfunktionen1" << QList<int>{0, 1, 7, 2, 1} << "f(x) = −(x + 2)³ − 3"
                               << "Um 2 nach links verschoben: (x + 2); um 3 nach unten: − 3."
@@ -201,7 +201,7 @@ void TestParabelLoesungsweg::demonstrationZeigtWegSofort_data()
                              << QList<QPoint>{{170, 170}, {260, 80}};
     QTest::newRow("power") << "Potenzfunktionen3" << QList<int>{1, 7, 2, 1} << "f(x) = −(x + 2)³ − 3"
                            << QList<QPoint>{{170, 170}};
-    // 1/3: the axes cross at (170, 320); (0 ¦ 1) and (−1 ¦ 3).
+    // 1/3: the axes cross at (170, 320); (0¦1) and (−1¦3).
     QTest::newRow("exponential") << "Exponentialfunktionen1" << QList<int>{1, 1} << "f(x) = (1/3)^x"
                                  << QList<QPoint>{{170, 290}, {140, 230}};
 }
@@ -264,7 +264,7 @@ void TestParabelLoesungsweg::formhinweis_data()
     QTest::newRow("root 1/2") << "Potenzfunktionen1" << QList<int>{2, 0, 6, 3} << QStringList{"", "1", "1/2", "-2"}
                               << "Das Ergebnis ist falsch"
                               << "Richtig gerechnet – schreibe 0,5 (das Feld macht daraus ½) statt 1/2.";
-    // The line through (−2 ¦ 1) and (2 ¦ 3): m = 1/2, c = 2.
+    // The line through (−2¦1) and (2¦3): m = 1/2, c = 2.
     QTest::newRow("line 0,5") << "Geraden1" << QList<int>{3, 6, 7, 8} << QStringList{"0,5", "2"}
                               << "m ist falsch c ist richtig" << "Richtig gerechnet – schreibe 1/2 statt 0,5.";
     QTest::newRow("line +2") << "Geraden1" << QList<int>{3, 6, 7, 8} << QStringList{"1/2", "+2"}
