@@ -68,7 +68,18 @@ int main(int argc, char *argv[])
                   {"steigungF", s.f.steigung()},
                   {"ungekuerztF", s.f.steigungUngekuerzt()},
                   {"achsenabschnittF", s.f.achsenabschnitt()},
-                  {"schnittpunkt", s.schnittpunktText()}});
+                  {"schnittpunkt", s.schnittpunktText()},
+                  {"steigungG", s.g.steigung()},
+                  {"ungekuerztG", s.g.steigungUngekuerzt()},
+                  {"achsenabschnittG", s.g.achsenabschnitt()},
+                  {"formenF", QJsonArray::fromStringList(s.f.steigungsformen())},
+                  {"formenG", QJsonArray::fromStringList(s.g.steigungsformen())},
+                  {"loesung", [&s] {
+                       QJsonArray texte;
+                       for (const auto &e : s.loesungsweg().eingaben)
+                           texte.append(e.text);
+                       return texte;
+                   }()}});
 
         const UngleichungsAufgabe u = UngleichungsAufgabe::erzeuge(zufall);
         QJsonArray gleichungen;

@@ -59,7 +59,7 @@ def koordinate(r):
     if abs(r) < sp.Rational(1, 10000):
         return '0'
     k = gerundet(r, 100)
-    text = ('-' if k < 0 else '') + '%d.%02d' % (abs(k) // 100, abs(k) % 100)
+    text = ('-' if k < 0 else '') + '%d,%02d' % (abs(k) // 100, abs(k) % 100)
     return text.rjust(5)
 
 
@@ -112,7 +112,45 @@ def steigung_und_abschnitt(p, q):
     return m, sp.Rational(p[1]) - m * p[0]
 
 
+def steigungsformen(p, q):
+    """Every slope text a line task accepts: the reduced m, its two points' unreduced rise over run, and Δy/Δx of any
+    two grid points of the drawing (−5 to 5) on the line, read from left to right."""
+    m, c = steigung_und_abschnitt(p, q)
+    punkte = [(a, m * a + c) for a in range(-5, 6) if (m * a + c).is_integer and abs(m * a + c) <= 5]
+    formen = {bruchtext(m), ('-' if m < 0 else '') + '%d/%d' % (abs(q[1] - p[1]), abs(q[0] - p[0]))}
+    for i, (x1, y1) in enumerate(punkte):
+        for x2, y2 in punkte[i + 1:]:
+            if x2 > x1:
+                formen.add(('-' if y2 < y1 else '') + '%d/%d' % (abs(y2 - y1), x2 - x1))
+    for form in formen:
+        zaehler, nenner = form.split('/') if '/' in form else (form, '1')
+        assert sp.Rational(int(zaehler), int(nenner)) == m
+    return formen
+
+
+def geraden(z):
+    """Accepted slope forms, no line on the x axis, and the worked solution's answer for both lines."""
+    loesung = []
+    for name in ('F', 'G'):
+        p, q = z['f' if name == 'F' else 'g']
+        if gerade_aus(p, q).equals(sp.Line(sp.Point(0, 0), sp.Point(1, 0))):
+            melde(z, 'line %s lies on the x axis' % name)
+        if set(z['formen' + name]) != steigungsformen(p, q) or len(z['formen' + name]) != len(set(z['formen' + name])):
+            melde(z, 'slope forms of %s: expected %s' % (name, sorted(steigungsformen(p, q))))
+        m, c = steigung_und_abschnitt(p, q)
+        if z['steigung' + name] != bruchtext(m) or z['achsenabschnitt' + name] != bruchtext(c):
+            melde(z, 'slope or intercept of %s' % name)
+        loesung += [bruchtext(m), bruchtext(c)]
+    f, g = gerade_aus(*z['f']), gerade_aus(*z['g'])
+    if not f.is_parallel(g):
+        s = f.intersection(g)[0]
+        loesung += [koordinate(s.x).strip(), koordinate(s.y).strip()]
+    if z['loesung'] != loesung:
+        melde(z, 'worked solution: expected %s' % loesung)
+
+
 def schnitt(z):
+    geraden(z)
     (p, q), (p1, q1) = z['f'], z['g']
     m, c = steigung_und_abschnitt(p, q)
     if z['steigungF'] != bruchtext(m) or z['achsenabschnittF'] != bruchtext(c):
