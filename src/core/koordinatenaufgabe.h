@@ -3,6 +3,7 @@
 // a function.
 #pragma once
 
+#include "loesungsweg.h"
 #include "urteil.h"
 #include "zufall.h"
 
@@ -10,12 +11,27 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 struct KoordinatenPunkt {
     std::int32_t x = 0, y = 0;
 
     // x, then y, each from −10 to 10.
     static KoordinatenPunkt erzeuge(Zufall &zufall);
+    // The point the two boxes hold, read as the click is judged; none when either is not a whole number.
+    static std::optional<KoordinatenPunkt> gelesen(const QString &xText, const QString &yText);
+
+    // «P(3 ¦ -4)», with no-break spaces round the bar, so that a point is never split over two lines.
+    QString text() const;
+    // The pixel of the drawing where the point lies: (200 + 15·x, 170 − 15·y).
+    std::int32_t pixelX() const { return 200 + 15 * x; }
+    std::int32_t pixelY() const { return 170 - 15 * y; }
+
+    // The worked solution of a click judged against this point: the way to it from the origin (first along the
+    // x axis, then up or down), and where the click lies against it.
+    Loesungsweg loesungsweg(const KlickUrteil &klick) const;
+
+    friend bool operator==(const KoordinatenPunkt &, const KoordinatenPunkt &) = default;
 };
 
 // The verdict on a click at pixel (a, b) of the drawing for the point whose coordinates the two texts hold (the

@@ -1,18 +1,106 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "koordinatenfenster.h"
 
+#include "loesungswegfenster.h"
 #include "zahlen.h"
 
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
 #include <QResizeEvent>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 // The drawing area of the window at its designed size (760 × 509 less the panel): the unit of its zoom.
 const QSize kEntwurfsflaeche(760, 509 - 93);
 constexpr int kLeistenHoehe = 93;
+// The panel with the help and cancel buttons in a third row, for windows narrower than designed.
+constexpr int kSchmaleLeistenHoehe = 108;
+constexpr int kEntwurfsbreite = 760;
+// The colour of the worked solution's marks, which the drawing uses nowhere else.
+const QColor kMarkenfarbe(255, 128, 0);
 } // namespace
+
+// The marks of the worked solution over the drawing: the way from the origin along the x axis and then up or down to
+// the asked point, a ring round that point and a dashed ring round the click. They lie over the picture instead of in
+// it, so that the next point takes them away and leaves the marks of the clicks.
+class KlickMarken : public QWidget
+{
+public:
+    explicit KlickMarken(tk::ImageControl *bild)
+        : QWidget(bild)
+        , m_bild(bild)
+    {
+        setObjectName(QStringLiteral("KlickMarken"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_NoSystemBackground);
+        hide();
+    }
+
+    void zeige(const KoordinatenPunkt &gesucht, QPoint klick)
+    {
+        m_gesucht = gesucht;
+        m_klick = klick;
+        setGeometry(m_bild->rect());
+        show();
+        raise();
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        // Drawing pixels, enlarged as the picture is, each mark in the middle of its pixel.
+        painter.scale(m_bild->zoom(), m_bild->zoom());
+        painter.translate(0.5, 0.5);
+        const QPointF ursprung(200, 170);
+        const QPointF aufAchse(m_gesucht.pixelX(), 170);
+        const QPointF ziel(m_gesucht.pixelX(), m_gesucht.pixelY());
+        QPen stift(kMarkenfarbe, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+        painter.setPen(stift);
+        painter.setBrush(Qt::NoBrush);
+        // The way ends at the ring round the point, so that its arrow does not cover the point.
+        const auto vorDemRing = [](QPointF von, QPointF bis) {
+            const QPointF d = bis - von;
+            const double laenge = std::hypot(d.x(), d.y());
+            return laenge > 9 ? bis - d / laenge * 8 : von;
+        };
+        const bool aufDerAchse = m_gesucht.y == 0;
+        const QPointF knick = aufDerAchse ? vorDemRing(ursprung, aufAchse) : aufAchse;
+        const QPointF ende = aufDerAchse ? knick : vorDemRing(aufAchse, ziel);
+        QPainterPath weg(ursprung);
+        weg.lineTo(knick);
+        weg.lineTo(ende);
+        painter.drawPath(weg);
+        pfeilspitze(painter, ursprung, knick);
+        pfeilspitze(painter, knick, ende);
+        painter.drawEllipse(ziel, 7, 7);
+        stift.setWidth(2);
+        stift.setStyle(Qt::DashLine);
+        painter.setPen(stift);
+        painter.drawEllipse(QPointF(m_klick), 9, 9);
+    }
+
+private:
+    static void pfeilspitze(QPainter &painter, QPointF von, QPointF bis)
+    {
+        const QPointF d = bis - von;
+        const double laenge = std::hypot(d.x(), d.y());
+        if (laenge < 12)
+            return;
+        const QPointF e = d / laenge, n(-e.y(), e.x());
+        painter.drawLine(bis, bis - 8 * e + 5 * n);
+        painter.drawLine(bis, bis - 8 * e - 5 * n);
+    }
+
+    tk::ImageControl *m_bild;
+    KoordinatenPunkt m_gesucht;
+    QPoint m_klick;
+};
 
 KoordinatenFenster::KoordinatenFenster(const Umgebung &umgebung, QWidget *parent)
     : QDialog(parent)
@@ -49,6 +137,10 @@ KoordinatenFenster::KoordinatenFenster(const Umgebung &umgebung, QWidget *parent
     m_neuesSystem = tk::button(m_leiste, "Button1", {328, 9, 193, 33}, QStringLiteral("Neues &Koordinatensystem"),
                                font());
     m_neuerPunkt = tk::button(m_leiste, "button2", {528, 8, 97, 33}, QStringLiteral("Neuer &Punkt "), font());
+    // Every click is judged at once: a button that checks has nothing to do and is not shown.
+    m_pruefen->hide();
+    // In the place of that button, which it does not cover, since that is never shown.
+    m_loesungswegKnopf = tk::button(m_leiste, "Loesungsweg", {243, 9, 82, 34}, QStringLiteral("Lösungs&weg"), font());
     m_meldung = new tk::Label(m_leiste, "Label2", {19, 59, 3, 19}, QString(),
                               tk::font(QStringLiteral("System"), 19, true), true);
     m_meldung->setAnnounce(true);
@@ -56,6 +148,7 @@ KoordinatenFenster::KoordinatenFenster(const Umgebung &umgebung, QWidget *parent
     // point in the verdict is never hidden behind them.
     m_hilfe = tk::helpButton(m_leiste, "HelpBtn", {600, 56, 61, 29}, font(), QStringLiteral("Hilfe"));
     m_abbrechen = tk::cancelButton(m_leiste, "CancelBtn", {668, 56, 85, 29}, fett, QStringLiteral("&Abbruch"));
+    m_marken = new KlickMarken(m_bild);
 
     m_x->setAccessibleName(QStringLiteral("x-Koordinate des Punktes P"));
     m_y->setAccessibleName(QStringLiteral("y-Koordinate des Punktes P"));
@@ -65,16 +158,58 @@ KoordinatenFenster::KoordinatenFenster(const Umgebung &umgebung, QWidget *parent
     m_hilfe->setAccessibleName(QStringLiteral("Hilfe"));
     m_abbrechen->setAccessibleName(QStringLiteral("Abbruch: Fenster schließen"));
 
+    m_x->setToolTip(QStringLiteral("x-Koordinate des Punktes, den du anklicken sollst: wie weit nach rechts (+) oder "
+                                   "links (-). „Neuer Punkt“ trägt sie ein."));
+    m_y->setToolTip(QStringLiteral("y-Koordinate des Punktes, den du anklicken sollst: wie weit nach oben (+) oder "
+                                   "unten (-). „Neuer Punkt“ trägt sie ein."));
+    m_neuesSystem->setToolTip(QStringLiteral("Zeichnet ein leeres Koordinatensystem von -10 bis 10 (Alt+K)."));
+    m_neuerPunkt->setToolTip(QStringLiteral("Nennt den nächsten Punkt P(x ¦ y); klicke ihn dann im Gitter an. Nach fünf "
+                                            "Punkten kommt die Frage, ob sie eine Funktion bilden (Alt+P)."));
+    m_hilfe->setToolTip(QStringLiteral("Zeigt die Hilfe zu diesem Fenster (F1)."));
+    m_abbrechen->setToolTip(QStringLiteral("Schließt das Fenster (Alt+A oder Esc)."));
+
     setTabOrder(m_x, m_y);
     setTabOrder(m_y, m_neuesSystem);
     setTabOrder(m_neuesSystem, m_neuerPunkt);
     setTabOrder(m_neuerPunkt, m_pruefen);
-    setTabOrder(m_pruefen, m_hilfe);
+    setTabOrder(m_pruefen, m_loesungswegKnopf);
+    setTabOrder(m_loesungswegKnopf, m_hilfe);
     setTabOrder(m_hilfe, m_abbrechen);
+
+    m_loesungsweg = new Loesungswegzeige(this, m_loesungswegKnopf, [this] { return loesungswegZeigen(); });
+    m_loesungswegKnopf->setToolTip(QStringLiteral("Zeigt nach einem Klick ins Gitter, wo der gesuchte Punkt liegt und "
+                                                  "wie man ihn vom Ursprung aus findet (Alt+W)."));
 
     connect(m_neuesSystem, &QPushButton::clicked, this, &KoordinatenFenster::neuesKoordinatensystem);
     connect(m_neuerPunkt, &QPushButton::clicked, this, &KoordinatenFenster::neueAufgabe);
     connect(m_abbrechen, &QPushButton::clicked, this, &QWidget::close);
+    tk::escapeCloses(this, m_abbrechen);
+    anordnen();
+}
+
+void KoordinatenFenster::anordnen()
+{
+    const bool schmal = width() < kEntwurfsbreite;
+    const int hoehe = schmal ? kSchmaleLeistenHoehe : kLeistenHoehe;
+    const QSize flaeche(width(), std::max(1, height() - hoehe));
+    m_leiste->setGeometry(0, flaeche.height(), width(), hoehe);
+    if (schmal) {
+        // The verdict right under the first row, the two buttons right-aligned beneath it.
+        m_meldung->move(19, 46);
+        m_abbrechen->move(std::max(0, width() - 7 - m_abbrechen->width()), 73);
+        m_hilfe->move(m_abbrechen->x() - 7 - m_hilfe->width(), 73);
+    } else {
+        m_meldung->move(19, 59);
+        m_hilfe->move(600, 56);
+        m_abbrechen->move(668, 56);
+    }
+    m_bild->resize(flaeche);
+    if (m_marken->isVisible())
+        m_marken->setGeometry(m_bild->rect());
+    // A window larger than designed shows the drawing at the largest whole zoom that fits. The picture keeps the
+    // drawing's own size whatever the window's: its grid, axes and the marks of clicks on them. A click beyond it
+    // (white space at any zoom) is judged, and leaves no mark to keep.
+    m_bild->setZoom(tk::ImageControl::fittingZoom(kEntwurfsflaeche, flaeche));
 }
 
 void KoordinatenFenster::oeffnen(int)
@@ -85,15 +220,8 @@ void KoordinatenFenster::oeffnen(int)
 void KoordinatenFenster::resizeEvent(QResizeEvent *event)
 {
     QDialog::resizeEvent(event);
-    if (!m_leiste)
-        return;
-    const QSize flaeche(width(), std::max(1, height() - kLeistenHoehe));
-    m_leiste->setGeometry(0, flaeche.height(), width(), kLeistenHoehe);
-    m_bild->resize(flaeche);
-    // A window larger than designed shows the drawing at the largest whole zoom that fits. The picture keeps the
-    // drawing's own size whatever the window's: its grid, axes and the marks of clicks on them. A click beyond it
-    // (white space at any zoom) is judged, and leaves no mark to keep.
-    m_bild->setZoom(tk::ImageControl::fittingZoom(kEntwurfsflaeche, flaeche));
+    if (m_marken)
+        anordnen();
 }
 
 void KoordinatenFenster::neuesKoordinatensystem()
@@ -105,6 +233,7 @@ void KoordinatenFenster::neuesKoordinatensystem()
     canvas.Rectangle(0, 0, bild.width(), bild.height());
     gitter();
     achsen();
+    markenWeg();
     m_bild->repaint();
 }
 
@@ -151,6 +280,9 @@ void KoordinatenFenster::zuruecksetzen()
 {
     m_x->setText(QString());
     m_y->setText(QString());
+    m_geprueft.reset();
+    markenWeg();
+    m_loesungsweg->sperren();
 }
 
 void KoordinatenFenster::neueAufgabe()
@@ -191,4 +323,40 @@ void KoordinatenFenster::klicken(int x, int y)
     m_klick = QPoint(static_cast<int>(urteil.zehntelX), static_cast<int>(urteil.zehntelY));
     m_meldung->setText(urteilstext::text(urteil));
     melde(urteil.richtig, false);
+
+    // A click judged against a point is a checked task; boxes that hold no point leave nothing to show.
+    m_urteil = urteil;
+    m_klickPixel = QPoint(x, y);
+    m_geprueft = KoordinatenPunkt::gelesen(m_x->text(), m_y->text());
+    markenWeg();
+    if (!m_geprueft) {
+        m_loesungsweg->sperren();
+        return;
+    }
+    m_loesungsweg->freigeben();
+    // A worked solution the pupil has open follows the clicks.
+    if (m_loesungsweg->fenster()->isVisible())
+        m_loesungsweg->zeigen();
+}
+
+Loesungsweg KoordinatenFenster::loesungswegZeigen()
+{
+    if (!m_geprueft)
+        return {};
+    Loesungsweg weg = m_geprueft->loesungsweg(m_urteil);
+    m_marken->zeige(*m_geprueft, m_klickPixel);
+    weg.schritte << QStringLiteral("Im Bild ist der Weg orange eingezeichnet: vom Ursprung auf der x-Achse bis x = %1, "
+                                   "dann senkrecht bis y = %2. Der gestrichelte Ring zeigt deinen Klick.")
+                        .arg(num::decimalText(m_geprueft->x), num::decimalText(m_geprueft->y));
+    return weg;
+}
+
+bool KoordinatenFenster::markiert() const
+{
+    return m_marken->isVisible();
+}
+
+void KoordinatenFenster::markenWeg()
+{
+    m_marken->hide();
 }

@@ -8,6 +8,11 @@
 
 #include <QDialog>
 
+#include <optional>
+
+class Loesungswegzeige;
+class KlickMarken;
+
 class KoordinatenFenster : public QDialog, public Uebung
 {
     Q_OBJECT
@@ -28,6 +33,12 @@ public:
     // A click at pixel (x, y) of the drawing: marks it and judges it.
     void klicken(int x, int y);
 
+    Loesungswegzeige *loesungsweg() const { return m_loesungsweg; }
+    // The worked solution of the last judged click, with the way to the asked point marked on the drawing.
+    Loesungsweg loesungswegZeigen();
+    // The marks of the worked solution are on the drawing.
+    bool markiert() const;
+
 public slots:
     // "Neues &Koordinatensystem": the empty grid with its axes; earlier marks go.
     void neuesKoordinatensystem();
@@ -39,10 +50,18 @@ protected:
 private:
     void gitter();
     void achsen();
+    // Places the panel's controls for the window's width: two rows where the designed width fits, else the help and
+    // cancel buttons in a third row beneath the verdict, so that a small screen shows every control.
+    void anordnen();
+    void markenWeg();
 
     Umgebung m_umgebung;
     Punktreihe m_reihe;
     QPoint m_klick;
+    // The point and the verdict of the last judged click, for its worked solution.
+    std::optional<KoordinatenPunkt> m_geprueft;
+    KlickUrteil m_urteil;
+    QPoint m_klickPixel;
 
     // The picture of the client area above the panel: grid, axes and click marks are drawn here and kept.
     tk::ImageControl *m_bild = nullptr;
@@ -50,4 +69,7 @@ private:
     tk::Label *m_meldung;
     QLineEdit *m_x, *m_y;
     QPushButton *m_pruefen, *m_neuesSystem, *m_neuerPunkt, *m_hilfe, *m_abbrechen;
+    QPushButton *m_loesungswegKnopf = nullptr;
+    Loesungswegzeige *m_loesungsweg = nullptr;
+    KlickMarken *m_marken = nullptr;
 };

@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the coordinate-system window: clicks judged to the pixel, the question after five points,
-// the count over closing and reopening, and the drawing kept in the window's picture.
+// the count over closing and reopening, the drawing kept in the window's picture, the worked solution of a click with
+// its marks, the keys, and every control within reach on a small screen.
 #include "koordinatenfenster.h"
+#include "loesungswegfenster.h"
 #include "punktestand.h"
 #include "testsupport.h"
 
 #include <QApplication>
+#include <QRegularExpression>
 #include <QWindow>
 #include <QtTest>
 
@@ -30,6 +33,49 @@ int darkPixels(const QImage &img, const QRect &area)
                 ++n;
     return n;
 }
+
+// The orange of the worked solution's marks, smoothed edges included.
+bool orange(QRgb c)
+{
+    return qRed(c) > 200 && qGreen(c) > 70 && qGreen(c) < 190 && qBlue(c) < 90;
+}
+
+int orangePixels(const QImage &img, const QRect &area)
+{
+    int n = 0;
+    const QRect r = area.intersected(img.rect());
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            n += orange(img.pixel(x, y));
+    return n;
+}
+
+// The accelerator letter of a caption: "Neuer &Punkt " gives 'p'; none without "&".
+QChar accelerator(const QString &caption)
+{
+    for (int i = 0; i + 1 < caption.size(); ++i) {
+        if (caption[i] != QLatin1Char('&'))
+            continue;
+        if (caption[i + 1] != QLatin1Char('&'))
+            return caption[i + 1].toLower();
+        ++i;
+    }
+    return {};
+}
+
+// The point a worked solution's answer names: «P(3 ¦ -4)».
+QPoint namedPoint(const QString &answer)
+{
+    const auto m = QRegularExpression(QStringLiteral("^P\\((-?\\d+)\u00A0¦\u00A0(-?\\d+)\\)$")).match(answer);
+    return m.hasMatch() ? QPoint(m.captured(1).toInt(), m.captured(2).toInt()) : QPoint(99, 99);
+}
+
+void setClientSize(QWidget *w, const QSize &size)
+{
+    w->setWindowState(Qt::WindowNoState);
+    w->resize(size);
+    QTRY_COMPARE(w->size(), size);
+}
 } // namespace
 
 class TestFunktion : public QObject
@@ -44,6 +90,8 @@ class TestFunktion : public QObject
     QLineEdit *edit(const char *name) { return kind<QLineEdit>(m_fenster, name); }
     QPushButton *button(const char *name) { return kind<QPushButton>(m_fenster, name); }
     tk::Label *verdictLabel() { return kind<tk::Label>(m_fenster, "Label2"); }
+    QPushButton *solutionButton() { return button("Loesungsweg"); }
+    LoesungswegFenster *solutionWindow() { return m_fenster->loesungsweg()->fenster(); }
 
     void openWindow()
     {
@@ -292,6 +340,183 @@ private slots:
 
         QTest::mouseClick(button("Button1"), Qt::LeftButton);
         check(false);
+    }
+
+    // Every click is judged at once: the button "&Prüfen" had nothing to do and took Alt+P from "Neuer &Punkt ".
+    // It is kept by its name but not shown, and no two controls the pupil sees share an accelerator.
+    void noButtonWithoutActionAndAcceleratorsUnique()
+    {
+        QPushButton *pruefen = button("Button3");
+        QVERIFY(pruefen);
+        QVERIFY(!pruefen->isVisible());
+        QHash<QChar, QString> taken;
+        for (QAbstractButton *b : m_fenster->findChildren<QAbstractButton *>()) {
+            if (!b->isVisibleTo(m_fenster))
+                continue;
+            const QChar letter = accelerator(b->text());
+            if (letter.isNull())
+                continue;
+            QVERIFY2(!taken.contains(letter), qPrintable(b->text() + QStringLiteral(" and ") + taken.value(letter)));
+            taken.insert(letter, b->text());
+        }
+        QCOMPARE(taken.value(QLatin1Char('w')), QStringLiteral("Lösungs&weg"));
+        QCOMPARE(taken.value(QLatin1Char('p')), QStringLiteral("Neuer &Punkt "));
+        // Alt+P now gives the next point (a button pressed by its key clicks a moment later).
+        ScriptedDraws draws(*m_programm, {12, 7});
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::AltModifier);
+        QTRY_COMPARE(edit("Edit1")->text(), QStringLiteral("2"));
+        QCOMPARE(edit("Edit2")->text(), QStringLiteral("-3"));
+    }
+
+    void tooltipsAndEscape()
+    {
+        for (const char *name : {"Edit1", "Edit2", "Button1", "button2", "Loesungsweg", "HelpBtn", "CancelBtn"})
+            QVERIFY2(!kind<QWidget>(m_fenster, name)->toolTip().isEmpty(), name);
+        QVERIFY(edit("Edit1")->toolTip().contains(QStringLiteral("rechts")));
+        QTest::keyClick(edit("Edit1"), Qt::Key_Escape);
+        QVERIFY(!m_fenster->isVisible());
+    }
+
+    // The worked solution becomes usable with the first click judged against a point, and a new point takes it away.
+    void solutionAfterTheClick()
+    {
+        QVERIFY(!solutionButton()->isEnabled());
+        clickAt({200, 170}); // no point given: nothing to show
+        QVERIFY(!solutionButton()->isEnabled());
+        nextPoint(3, -4);
+        QVERIFY(!solutionButton()->isEnabled());
+        clickAt({237, 185});
+        QVERIFY(solutionButton()->isEnabled());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_W, Qt::AltModifier);
+        QTRY_VERIFY(solutionWindow()->isVisible());
+        QCOMPARE(solutionWindow()->weg().antwort, QStringLiteral("P(3\u00A0¦\u00A0-4)"));
+        nextPoint(1, 1);
+        QVERIFY(!solutionButton()->isEnabled());
+        QVERIFY(!solutionWindow()->isVisible());
+        QVERIFY(!m_fenster->markiert());
+    }
+
+    void solutionSteps_data()
+    {
+        QTest::addColumn<QPoint>("point");
+        QTest::addColumn<QPoint>("click");
+        QTest::addColumn<QStringList>("steps");
+        QTest::newRow("a little left and high")
+            << QPoint(3, -4) << QPoint(237, 185)
+            << QStringList{QStringLiteral("Du hast P(2,5\u00A0¦\u00A0-1) angeklickt; gesucht ist P(3\u00A0¦\u00A0-4): vom Ursprung O(0\u00A0¦\u00A00) "
+                                          "aus erst 3 Einheiten nach rechts auf der x-Achse, dann 4 Einheiten nach unten."),
+                           QStringLiteral("Dein Klick liegt 0,5 Einheiten zu weit links und 3 Einheiten zu weit oben.")};
+        QTest::newRow("swapped")
+            << QPoint(-2, 5) << QPoint(275, 200)
+            << QStringList{QStringLiteral("Du hast x und y vertauscht: zuerst kommt x (rechts oder links), dann y (oben "
+                                          "oder unten).")};
+        QTest::newRow("right")
+            << QPoint(-7, 4) << QPoint(95, 110)
+            << QStringList{QStringLiteral("Dein Klick trifft genau diesen Gitterpunkt: richtig.")};
+    }
+    // Shown after a click, whatever its verdict: the steps, and the point the answer names, clicked, is judged right.
+    // Viewing it changes no score and no verdict.
+    void solutionSteps()
+    {
+        QFETCH(QPoint, point);
+        QFETCH(QPoint, click);
+        QFETCH(QStringList, steps);
+        int judged = 0;
+        connect(&m_fenster->melder(), &Antwortmelder::beurteilt, this, [&judged] { ++judged; });
+        nextPoint(point.x(), point.y());
+        clickAt(click);
+        const QString verdict = verdictLabel()->text();
+        QCOMPARE(judged, 1);
+        QTest::mouseClick(solutionButton(), Qt::LeftButton);
+        QVERIFY(solutionWindow()->isVisible());
+        const Loesungsweg &weg = solutionWindow()->weg();
+        for (const QString &step : steps)
+            QVERIFY2(weg.schritte.contains(step), qPrintable(weg.schritte.join(QLatin1Char('\n'))));
+        QVERIFY(weg.schritte.last().startsWith(QStringLiteral("Im Bild ist der Weg orange eingezeichnet")));
+        QVERIFY(solutionWindow()->text().contains(steps.first()));
+        QCOMPARE(verdictLabel()->text(), verdict);
+        QCOMPARE(judged, 1);
+        QCOMPARE(m_programm->punktestand().stand(), Punktestand::Stand{});
+
+        const QPoint named = namedPoint(weg.antwort);
+        QCOMPARE(named, point);
+        clickAt({200 + 15 * named.x(), 170 - 15 * named.y()});
+        QCOMPARE(verdictLabel()->text(), right);
+        // The open solution follows the click.
+        QVERIFY(solutionWindow()->weg().schritte.contains(
+            QStringLiteral("Dein Klick trifft genau diesen Gitterpunkt: richtig.")));
+    }
+
+    // The way to the asked point and a ring round it are drawn over the picture while the solution is shown; the next
+    // point takes them away and keeps the click marks.
+    void solutionMarksTheWay()
+    {
+        QTest::mouseClick(button("Button1"), Qt::LeftButton);
+        nextPoint(3, -4);
+        clickAt({97, 151});
+        const QImage before = m_fenster->grab().toImage();
+        QCOMPARE(orangePixels(before, before.rect()), 0);
+        QTest::mouseClick(solutionButton(), Qt::LeftButton);
+        QVERIFY(m_fenster->markiert());
+        const QImage shown = m_fenster->grab().toImage();
+        QVERIFY(orangePixels(shown, {230, 215, 31, 31}) > 30);  // the ring round (245, 230)
+        QVERIFY(orange(shown.pixel(222, 170)));                 // along the x axis
+        QVERIFY(orange(shown.pixel(245, 200)));                 // then down
+        QVERIFY(orangePixels(shown, {84, 138, 27, 27}) > 10);   // the dashed ring round the click (97, 151)
+        QCOMPARE(orangePixels(shown, {0, 0, 760, 130}), 0);     // nothing above the way
+        // The marks lie over the picture, not in it.
+        QCOMPARE(orangePixels(kind<tk::ImageControl>(m_fenster, "Bild")->image(), {0, 0, 760, 416}), 0);
+
+        nextPoint(0, 0);
+        const QImage after = m_fenster->grab().toImage();
+        QCOMPARE(orangePixels(after, after.rect()), 0);
+        QVERIFY(darkPixels(after, {93, 141, 12, 23}) > 0); // the click's "x" stays
+    }
+
+    // On a small screen (640 × 480, less a title bar) the help and cancel buttons move to a row of their own, and every
+    // control lies inside the window, clear of the others and of the longest verdict, with room for its caption; the
+    // grid stays whole above the panel. At the designed size the panel is as designed.
+    void everyControlWithinReach_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("640 × 480") << QSize(640, 480);
+        QTest::newRow("640 × 480 less a frame and title bar") << QSize(632, 446);
+        QTest::newRow("just narrower than designed") << QSize(759, 509);
+        QTest::newRow("designed") << QSize(760, 509);
+        QTest::newRow("1366 × 768") << QSize(1366, 740);
+    }
+    void everyControlWithinReach()
+    {
+        QFETCH(QSize, size);
+        setClientSize(m_fenster, size);
+        tk::Label *verdict = verdictLabel();
+        verdict->setText(QStringLiteral("Das Ergebnis ist falsch, angeklickt wurde: P ( -13.3 ¦ -10.0 )"));
+        QWidget *panel = kind<QWidget>(m_fenster, "Panel1");
+        QVERIFY(panel->y() >= 334); // the grid with its lowest label, "-10" down to row 333
+        const QRect window = m_fenster->rect();
+        QList<QWidget *> controls{verdict};
+        for (QPushButton *b : m_fenster->findChildren<QPushButton *>())
+            if (b->isVisibleTo(m_fenster) && b->parentWidget() == panel)
+                controls << b;
+        QCOMPARE(controls.size(), 6);
+        for (QWidget *c : controls) {
+            const QRect r(c->mapTo(m_fenster, QPoint(0, 0)), c->size());
+            QVERIFY2(window.contains(r), qPrintable(c->objectName()));
+            if (c == solutionButton())
+                QVERIFY(c->width() >= c->sizeHint().width());
+            for (QWidget *d : controls)
+                if (d != c)
+                    QVERIFY2(!c->geometry().intersects(d->geometry()),
+                             qPrintable(c->objectName() + QStringLiteral(" on ") + d->objectName()));
+        }
+        if (size.width() >= 760) {
+            QCOMPARE(panel->geometry(), QRect(0, size.height() - 93, size.width(), 93));
+            QCOMPARE(button("HelpBtn")->geometry(), QRect(600, 56, 61, 29));
+            QCOMPARE(button("CancelBtn")->geometry(), QRect(668, 56, 85, 29));
+        }
+        // The buttons still work where they are.
+        QTest::mouseClick(button("CancelBtn"), Qt::LeftButton);
+        QVERIFY(!m_fenster->isVisible());
     }
 };
 
