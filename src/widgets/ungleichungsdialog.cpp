@@ -1,11 +1,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ungleichungsdialog.h"
 
+#include "loesungswegfenster.h"
+#include "raster.h"
 #include "rasterzeichnung.h"
 
 #include <QFrame>
 #include <QHeaderView>
+#include <QPainter>
 #include <QTableWidget>
+
+namespace {
+// The colour of the worked solution's marks, which the drawing uses nowhere else.
+const QColor kMarkenfarbe(255, 128, 0);
+
+// The pixel of a point in grid units.
+QPointF pixel(const BruchPunkt &p)
+{
+    return QPointF(30 * p.x.alsDouble() + 170, 170 - 30 * p.y.alsDouble());
+}
+} // namespace
 
 UngleichungsDialog::UngleichungsDialog(const Umgebung &umgebung, QWidget *parent)
     : QDialog(parent)
@@ -22,12 +36,17 @@ UngleichungsDialog::UngleichungsDialog(const Umgebung &umgebung, QWidget *parent
     new tk::Label(this, "Label1", {392, 32, 1, 20}, QStringLiteral("Purpur"), gross, true);
     new tk::Label(this, "Label2", {392, 64, 1, 20}, QStringLiteral("Blau"), gross, true);
     new tk::Label(this, "Label3", {392, 104, 1, 20}, QStringLiteral("Grün"), gross, true);
-    QLineEdit *antworten[3] = {tk::edit(this, "Edit1", {472, 24, 138, 29}, gross),
-                               tk::edit(this, "Edit2", {472, 64, 138, 29}, gross),
-                               tk::edit(this, "Edit3", {472, 104, 138, 29}, gross)};
-    antworten[0]->setAccessibleName(QStringLiteral("Antwort zur purpurnen Geraden"));
-    antworten[1]->setAccessibleName(QStringLiteral("Antwort zur blauen Geraden"));
-    antworten[2]->setAccessibleName(QStringLiteral("Antwort zur grünen Geraden"));
+    m_antworten = {tk::edit(this, "Edit1", {472, 24, 138, 29}, gross), tk::edit(this, "Edit2", {472, 64, 138, 29}, gross),
+                   tk::edit(this, "Edit3", {472, 104, 138, 29}, gross)};
+    m_antworten[0]->setAccessibleName(QStringLiteral("Antwort zur purpurnen Geraden"));
+    m_antworten[1]->setAccessibleName(QStringLiteral("Antwort zur blauen Geraden"));
+    m_antworten[2]->setAccessibleName(QStringLiteral("Antwort zur grünen Geraden"));
+    const QString farbwoerter[3] = {QStringLiteral("purpurnen"), QStringLiteral("blauen"), QStringLiteral("grünen")};
+    for (int i = 0; i < 3; ++i)
+        m_antworten[i]->setToolTip(
+            QStringLiteral("Die Ungleichung des türkisen Gebiets zur %1 Geraden, z. B. y<1/3*x-1/3: „y“, dann „<“ oder "
+                           "„>“, dann die rechte Seite der Geradengleichung, wie sie „Prüfen“ zeigt.")
+                .arg(farbwoerter[i]));
 
     // Made without a parent, and its headers hidden before it gets its rows and columns, so that nothing is measured
     // in the window's font before the window opens.
@@ -65,26 +84,40 @@ UngleichungsDialog::UngleichungsDialog(const Umgebung &umgebung, QWidget *parent
     m_neu = tk::button(this, "Button1", {386, 396, 65, 26}, QStringLiteral("&Neu"), font());
     m_abbrechen = tk::cancelButton(this, "CancelBtn", {460, 396, 77, 27}, font());
     m_hilfe = tk::helpButton(this, "HelpBtn", {544, 396, 77, 27}, font());
+    // Left of the row of buttons, under the drawing's frame.
+    m_loesungswegKnopf = tk::button(this, "Loesungsweg", {130, 396, 89, 26}, QStringLiteral("Lösungs&weg"), font());
     m_kopieren->setAccessibleName(QStringLiteral("Kopieren: Bild in die Zwischenablage"));
     m_pruefen->setAccessibleName(QStringLiteral("Prüfen: Gleichungen der Geraden zeigen"));
     m_neu->setAccessibleName(QStringLiteral("Neu: neue Aufgabe"));
     m_abbrechen->setAccessibleName(QStringLiteral("Abbrechen: Fenster schließen"));
     m_hilfe->setAccessibleName(QStringLiteral("Hilfe"));
+    m_kopieren->setToolTip(QStringLiteral("Legt das Bild in die Zwischenablage (Alt+K)."));
+    m_pruefen->setToolTip(QStringLiteral("Zeigt die Gleichungen der drei Geraden zum Vergleich (Alt+P oder Enter)."));
+    m_neu->setToolTip(QStringLiteral("Zeichnet drei neue Geraden und färbt ein Gebiet zwischen ihnen (Alt+N)."));
+    m_abbrechen->setToolTip(QStringLiteral("Schließt das Fenster (Esc)."));
+    m_hilfe->setToolTip(QStringLiteral("Zeigt die Hilfe zu diesem Fenster (F1)."));
 
     setTabOrder(m_abbrechen, m_hilfe);
     setTabOrder(m_hilfe, m_neu);
     setTabOrder(m_neu, m_pruefen);
-    setTabOrder(m_pruefen, antworten[0]);
-    setTabOrder(antworten[0], antworten[1]);
-    setTabOrder(antworten[1], antworten[2]);
-    setTabOrder(antworten[2], m_gleichungen);
+    setTabOrder(m_pruefen, m_antworten[0]);
+    setTabOrder(m_antworten[0], m_antworten[1]);
+    setTabOrder(m_antworten[1], m_antworten[2]);
+    setTabOrder(m_antworten[2], m_gleichungen);
     setTabOrder(m_gleichungen, m_kopieren);
-    antworten[0]->setFocus();
+    setTabOrder(m_kopieren, m_loesungswegKnopf);
+    m_antworten[0]->setFocus();
+
+    m_loesungsweg = new Loesungswegzeige(this, m_loesungswegKnopf, [this] { return loesungswegZeigen(); });
+    m_loesungswegKnopf->setToolTip(QStringLiteral("Zeigt nach „Prüfen“ für jede Gerade m, c und mit einem Prüfpunkt, auf "
+                                                  "welcher Seite das türkise Gebiet liegt (Alt+W)."));
 
     connect(m_neu, &QPushButton::clicked, this, &UngleichungsDialog::neueAufgabe);
     connect(m_pruefen, &QPushButton::clicked, this, &UngleichungsDialog::gleichungenZeigen);
     connect(m_kopieren, &QPushButton::clicked, this, &UngleichungsDialog::kopieren);
     connect(m_abbrechen, &QPushButton::clicked, this, &QDialog::reject);
+    tk::enterChecks(this, m_pruefen);
+    tk::escapeCloses(this, m_abbrechen);
 }
 
 void UngleichungsDialog::oeffnen(int)
@@ -95,6 +128,7 @@ void UngleichungsDialog::oeffnen(int)
 void UngleichungsDialog::zuruecksetzen()
 {
     m_gleichungen->setVisible(false);
+    m_loesungsweg->sperren();
 }
 
 void UngleichungsDialog::neueAufgabe()
@@ -119,15 +153,59 @@ void UngleichungsDialog::neueAufgabe()
     canvas.Brush = tk::clAqua;
     const QPoint f = m_aufgabe.fuellpunkt();
     canvas.FloodFill(f.x(), f.y(), tk::clWhite, rasterflaeche);
+    m_gefaerbt = canvas.pixel(f.x(), f.y()) == tk::clAqua;
+    m_gestellt = true;
 
     canvas.Brush = tk::clWhite;
     rasterzeichnung::gitter(canvas);
+    // The lines again over the grid: a horizontal line lies on a grid line, which would hide it.
+    for (int i = 0; i < 3; ++i) {
+        canvas.Pen = stifte[i];
+        rasterzeichnung::gerade(canvas, geraden[i]);
+    }
     rasterzeichnung::achsen(canvas, 170, 170, 197);
+    m_antworten[0]->setFocus();
 }
 
 void UngleichungsDialog::gleichungenZeigen()
 {
     m_gleichungen->setVisible(true);
+    // The table is the check of the task: once it is shown, so may be the way to it.
+    if (m_gestellt)
+        m_loesungsweg->freigeben();
+}
+
+Loesungsweg UngleichungsDialog::loesungswegZeigen()
+{
+    if (!m_gestellt)
+        return {};
+    markieren();
+    Loesungsweg weg = m_aufgabe.loesungsweg(m_gefaerbt);
+    weg.schritte << (m_gefaerbt ? QStringLiteral("Im Bild sind die zwei Gitterpunkte jeder Geraden orange umkreist und "
+                                                 "der Prüfpunkt T orange gefüllt.")
+                                : QStringLiteral("Im Bild sind die zwei Gitterpunkte jeder Geraden orange umkreist."));
+    return weg;
+}
+
+void UngleichungsDialog::markieren()
+{
+    QPainter painter(&m_bild->image());
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.translate(0.5, 0.5);
+    painter.setPen(QPen(kMarkenfarbe, 2));
+    painter.setBrush(Qt::NoBrush);
+    for (const Gerade &g : m_aufgabe.geraden())
+        for (const QPoint p : {g.p(), g.q()})
+            painter.drawEllipse(QPointF(raster::spalte(p.x()), raster::zeile(Bruch(p.y()))), 6, 6);
+    if (const auto t = m_aufgabe.pruefpunkt(); t && m_gefaerbt) {
+        const QPointF mitte = pixel(*t);
+        painter.setBrush(kMarkenfarbe);
+        painter.drawEllipse(mitte, 4, 4);
+        painter.setFont(tk::font(QStringLiteral("Arial"), 14, true));
+        painter.drawText(mitte + QPointF(6, -5), QStringLiteral("T"));
+    }
+    painter.end();
+    m_bild->update();
 }
 
 void UngleichungsDialog::kopieren()
