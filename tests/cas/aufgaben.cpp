@@ -51,7 +51,8 @@ int main(int argc, char *argv[])
                       {"achsenkreuz", punkt(a.achsenkreuz())},
                       {"streckung", QJsonArray{qint64(a.streckung.zaehler()), qint64(a.streckung.nenner())}},
                       {"allgemein", allgemein},
-                      {"erwartet", texte(a.erwartet(true, allgemein))}});
+                      {"erwartet", texte(a.erwartet(true, allgemein))},
+                      {"loesung", a.loesungsweg(true, allgemein).antwort}});
         }
         const ParabelAufgabe p = ParabelAufgabe::erzeuge(zufall, false, true, false);
         schreibe({{"art", "potenz"},
@@ -59,7 +60,8 @@ int main(int argc, char *argv[])
                   {"gespiegelt", p.gespiegelt},
                   {"achsenkreuz", punkt(p.achsenkreuz())},
                   {"exponent", p.exponent},
-                  {"erwartet", texte(p.erwartet(false, false))}});
+                  {"erwartet", texte(p.erwartet(false, false))},
+                  {"loesung", p.loesungsweg(false, false).antwort}});
 
         const SchnittAufgabe s = SchnittAufgabe::erzeuge(zufall);
         schreibe({{"art", "schnitt"},

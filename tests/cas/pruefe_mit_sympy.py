@@ -69,6 +69,14 @@ def vertex(zeile):
     return sp.Rational(170 - kx, 30), sp.Rational(ky - 170, 30)
 
 
+def funktionstext(text):
+    """The function of a worked solution's answer line: «f(x) = −1/2·x² + 3x − 11/2», «f(x) = −(x + 2)^(−2) − 3»."""
+    t = text.split('=', 1)[1].replace('\u2212', '-').replace('·', '*').replace('²', '**2').replace('³', '**3')
+    t = t.replace('^½', '**(1/2)').replace('^', '**')
+    t = re.sub(r'(\d)\s*([x(])', r'\1*\2', t)
+    return sp.sympify(t, rational=True)
+
+
 def parabel(z):
     d, e = vertex(z)
     a = sp.Rational(z['streckung'][0], z['streckung'][1]) if z['allgemein'] else sp.Integer(1)
@@ -83,6 +91,9 @@ def parabel(z):
         soll = ['' if A == 1 else '-', str(B), str(C), '']
     if s != soll:
         melde(z, 'parabola: expected %s' % soll)
+    # The worked solution ends in the vertex form expanded: the same polynomial.
+    if sp.expand(funktionstext(z['loesung']) - (a * (x - d) ** 2 + e)) != 0:
+        melde(z, 'worked solution %s' % z['loesung'])
 
 
 def potenz(z):
@@ -101,6 +112,11 @@ def potenz(z):
             return
     if s[0] not in ('', '-'):
         melde(z, 'power function: first box')
+    loesung = funktionstext(z['loesung'])
+    for probe in (d + 1, d + 2, d + sp.Rational(9, 4)):
+        if sp.simplify(f.subs(x, probe) - loesung.subs(x, probe)) != 0:
+            melde(z, 'worked solution %s differs at x = %s' % (z['loesung'], probe))
+            return
 
 
 def gerade_aus(p, q):
