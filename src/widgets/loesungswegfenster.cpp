@@ -3,6 +3,7 @@
 
 #include "toolkit.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -39,6 +40,7 @@ LoesungswegFenster::LoesungswegFenster(QWidget *uebungsfenster)
     auto *schliessen = new QPushButton(QStringLiteral("&Schließen"), this);
     schliessen->setObjectName(QStringLiteral("LoesungswegSchliessen"));
     schliessen->setAutoDefault(false);
+    schliessen->setAccessibleName(QStringLiteral("Schließen: Lösungsweg schließen"));
     connect(schliessen, &QPushButton::clicked, this, &QDialog::close);
 
     auto *spalte = new QVBoxLayout(this);
@@ -104,6 +106,15 @@ Loesungswegzeige::Loesungswegzeige(QWidget *uebungsfenster, QPushButton *knopf, 
     m_knopf->setAccessibleName(QStringLiteral("Lösungsweg: die Lösung mit ihren Schritten zeigen"));
     m_knopf->setToolTip(QStringLiteral("Zeigt nach dem Prüfen die richtige Antwort und den Weg dorthin."));
     connect(m_knopf, &QPushButton::clicked, this, &Loesungswegzeige::zeigen);
+    // The solution belongs to its exercise: it goes when the exercise window is closed or hidden.
+    uebungsfenster->installEventFilter(this);
+}
+
+bool Loesungswegzeige::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == parent() && (event->type() == QEvent::Hide || event->type() == QEvent::Close))
+        m_fenster->close();
+    return QObject::eventFilter(watched, event);
 }
 
 void Loesungswegzeige::freigeben()

@@ -52,6 +52,9 @@ public:
     QPushButton *knopf() const { return m_knopf; }
     LoesungswegFenster *fenster() const { return m_fenster; }
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     QPushButton *m_knopf;
     LoesungswegFenster *m_fenster;

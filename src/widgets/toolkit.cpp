@@ -17,6 +17,8 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPixmap>
+#include <QKeyEvent>
+#include <QPointer>
 #include <QShortcut>
 #include <QStyle>
 
@@ -538,14 +540,41 @@ QFrame *bevel(QWidget *parent, const char *name, const QRect &geometry)
 
 namespace tk {
 
+namespace {
+// Takes Enter from an answer box before the box passes it on to its dialog, whose default button would answer it
+// a second time.
+class EnterFilter : public QObject
+{
+public:
+    EnterFilter(QObject *parent, QPushButton *check)
+        : QObject(parent)
+        , m_check(check)
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return QObject::eventFilter(watched, event);
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if ((key != Qt::Key_Return && key != Qt::Key_Enter) || !m_check || !m_check->isVisible()
+            || !m_check->isEnabled())
+            return QObject::eventFilter(watched, event);
+        m_check->click();
+        return true;
+    }
+
+private:
+    QPointer<QPushButton> m_check;
+};
+} // namespace
+
 void enterChecks(QWidget *window, QPushButton *check)
 {
-    for (QLineEdit *box : window->findChildren<QLineEdit *>()) {
-        QObject::connect(box, &QLineEdit::returnPressed, check, [check] {
-            if (check->isVisible() && check->isEnabled())
-                check->click();
-        });
-    }
+    auto *filter = new EnterFilter(window, check);
+    for (QLineEdit *box : window->findChildren<QLineEdit *>())
+        box->installEventFilter(filter);
 }
 
 void escapeCloses(QWidget *window, QPushButton *close)

@@ -5,6 +5,7 @@
 #include "toolkit.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -19,6 +20,8 @@ private slots:
     void zeigtAntwortUndSchritte();
     void nebenDemFenster();
     void enterPrueftUndEscSchliesst();
+    void enterImDialogPrueftEinmal();
+    void gehtMitSeinemFenster();
 };
 
 namespace {
@@ -132,6 +135,41 @@ void TestLoesungsweg::enterPrueftUndEscSchliesst()
     QCOMPARE(geprueft, 2);
     QTest::keyClick(box, Qt::Key_Escape);
     QVERIFY(!fenster.isVisible());
+}
+
+void TestLoesungsweg::enterImDialogPrueftEinmal()
+{
+    // A dialog passes an Enter its box did not take to its default button; the check must not run twice.
+    QDialog dialog;
+    auto *box = new QLineEdit(&dialog);
+    auto *pruefen = new QPushButton(QStringLiteral("&Prüfen"), &dialog);
+    auto *anderer = new QPushButton(QStringLiteral("&Neu"), &dialog);
+    anderer->setDefault(true);
+    pruefen->move(0, 40);
+    anderer->move(0, 80);
+    tk::enterChecks(&dialog, pruefen);
+    int geprueft = 0, neu = 0;
+    QObject::connect(pruefen, &QPushButton::clicked, [&] { ++geprueft; });
+    QObject::connect(anderer, &QPushButton::clicked, [&] { ++neu; });
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Return);
+    QCOMPARE(geprueft, 1);
+    QCOMPARE(neu, 0);
+}
+
+void TestLoesungsweg::gehtMitSeinemFenster()
+{
+    QWidget fenster;
+    auto *knopf = new QPushButton(&fenster);
+    auto *zeige = new Loesungswegzeige(&fenster, knopf, beispiel);
+    fenster.show();
+    zeige->freigeben();
+    zeige->zeigen();
+    QVERIFY(zeige->fenster()->isVisible());
+    fenster.close();
+    QVERIFY(!zeige->fenster()->isVisible());
 }
 
 QTEST_MAIN(TestLoesungsweg)
