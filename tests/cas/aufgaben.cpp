@@ -87,7 +87,21 @@ int main(int argc, char *argv[])
         QJsonArray gleichungen;
         for (const Gerade &g : u.geraden())
             gleichungen.append(QJsonObject{{"p", punkt(g.p())}, {"q", punkt(g.q())}, {"text", gleichungstext(g)}});
-        schreibe({{"art", "ungleichung"}, {"geraden", gleichungen}});
+        // The worked solution as the window gives it when the region is filled, that is when the fill does not start
+        // on a line.
+        const bool gefaerbt = !u.startAufGerade();
+        const Loesungsweg uWeg = u.loesungsweg(gefaerbt);
+        QJsonArray ungleichungen;
+        for (const Loesungsweg::Eingabe &e : uWeg.eingaben)
+            ungleichungen.append(e.text);
+        const auto bruchpunkt = [](const BruchPunkt &b) { return QJsonArray{b.x.text(), b.y.text()}; };
+        const auto t = u.pruefpunkt();
+        schreibe({{"art", "ungleichung"},
+                  {"geraden", gleichungen},
+                  {"start", bruchpunkt(u.fuellstart())},
+                  {"gefaerbt", gefaerbt},
+                  {"pruefpunkt", t ? QJsonValue(bruchpunkt(*t)) : QJsonValue()},
+                  {"ungleichungen", ungleichungen}});
 
         const QuadratgleichungsAufgabe q = QuadratgleichungsAufgabe::erzeuge(zufall);
         const Loesungsweg qWeg = q.loesungsweg();

@@ -200,6 +200,45 @@ def ungleichung(z):
             melde(g, 'equation: y = %s·x + %s' % (m, c))
         if '/' in treffer.group(3) and int(treffer.group(3).split('/')[1]) != abs(q[0] - p[0]):
             melde(g, 'intercept not over the run')
+    ungleichungsloesung(z)
+
+
+def ungleichungsloesung(z):
+    """No line on the x axis; the region the fill colours is the cell of the three lines that holds the fill's start,
+    so each inequality of the worked solution must hold there and at the test point, which lies a fifth of a unit
+    inside every line and inside the grid; when the start lies on a line nothing is filled and the answers are the
+    equations."""
+    geraden = [steigung_und_abschnitt(g['p'], g['q']) for g in z['geraden']]
+    for g in z['geraden']:
+        if g['p'][1] == 0 and g['q'][1] == 0:
+            melde(z, 'a line lies on the x axis')
+    fx, fy = (sp.Rational(v) for v in z['start'])
+    auf_einer = any(fy == m * fx + c for m, c in geraden)
+    if z['gefaerbt'] == auf_einer:
+        melde(z, 'filled although the start lies on a line' if auf_einer else 'not filled')
+    punkte = [(fx, fy)]
+    if z['gefaerbt']:
+        tx, ty = (sp.Rational(v) for v in z['pruefpunkt'])
+        punkte.append((tx, ty))
+        if abs(tx) >= 5 or abs(ty) >= 5:
+            melde(z, 'test point outside the grid')
+        if not (tx, ty) == (fx, fy):
+            for m, c in geraden:
+                if abs(ty - m * tx - c) / sp.sqrt(1 + m ** 2) < sp.Rational(1, 5):
+                    melde(z, 'test point too near a line')
+    for text, (m, c) in zip(z['ungleichungen'], geraden):
+        treffer = re.fullmatch(r'y([<>=])(-?\d+(?:/\d+)?)\*x([+-]\d+(?:/\d+)?)', text)
+        if not treffer or sp.Rational(treffer.group(2)) != m or sp.Rational(treffer.group(3)) != c:
+            melde(z, 'inequality %r is not of the line y = %s·x + %s' % (text, m, c))
+            continue
+        zeichen = treffer.group(1)
+        if (zeichen == '=') == z['gefaerbt']:
+            melde(z, 'relation %r' % text)
+            continue
+        for x0, y0 in punkte if zeichen != '=' else []:
+            wahr = y0 < m * x0 + c if zeichen == '<' else y0 > m * x0 + c
+            if not wahr:
+                melde(z, '%s does not hold at (%s, %s)' % (text, x0, y0))
 
 
 def quadratisch(z):
