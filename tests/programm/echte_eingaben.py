@@ -30,17 +30,13 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from xsitzung import XSitzung  # noqa: E402
+from xsitzung import GEDULD, GRENZE, MIB, Sonde, XSitzung, rss  # noqa: E402
 
-from Xlib import X, XK, Xatom, display, error, protocol  # noqa: E402
-from Xlib.ext import xtest  # noqa: E402
+from Xlib import X, Xatom, error  # noqa: E402
 
 SEKUNDEN = float(os.environ.get('MURVANTEL_REALINPUT_SECONDS', '60'))
 KEIM = int(os.environ.get('MURVANTEL_REALINPUT_SEED') or random.SystemRandom().randrange(1 << 31))
-GRENZE = 2.0  # s: an answer that takes longer is a hang
-GEDULD = 30.0  # s: how long a hang is waited out before the program counts as stuck
 BILDSCHIRM = (1024, 768)
-MIB = 1024 * 1024
 
 # Keys of a German pupil's day on the server's US keyboard map: digits and the signs answers use, letters, moving
 # and deleting, Tab, Enter and Escape, F1.
@@ -54,117 +50,6 @@ STRG = ['a', 'c', 'x', 'v', 'z', 'y', 'Insert']
 # that combine, right-to-left text, control characters, line breaks).
 ZEICHEN = ('0123456789,-+/_ ' * 6 + 'abcxyzäöüßÄÖÜ½¼¾²³¦·−√π°αβ' + 'Ω漢字🙂\u0301\u202e\u200b\t\n\r\x01\x7f' +
            'אבג' + 'ـعربي')
-
-
-class Sonde:
-    """The X connection of the test: input through XTEST, the program's windows, pings, selections."""
-
-    def __init__(self, anzeige):
-        self.d = display.Display(anzeige)
-        self.d.set_error_handler(lambda *fehler: None)  # windows come and go between a look and a use
-        self.root = self.d.screen().root
-        # Qt sends its answer to a ping to the root window for clients that watch its structure.
-        self.root.change_attributes(event_mask=X.StructureNotifyMask)
-        atome = ['WM_PROTOCOLS', 'WM_DELETE_WINDOW', 'WM_CHANGE_STATE', '_NET_WM_PING', '_NET_CLIENT_LIST',
-                 '_NET_WM_PID', '_NET_ACTIVE_WINDOW', '_NET_WM_STATE', '_NET_WM_STATE_MAXIMIZED_VERT',
-                 '_NET_WM_STATE_MAXIMIZED_HORZ', '_NET_FRAME_EXTENTS', 'CLIPBOARD', 'WM_STATE']
-        self.atom = {name: self.d.intern_atom(name) for name in atome}
-        self.stempel = 0
-
-    def code(self, name):
-        return self.d.keysym_to_keycode(XK.string_to_keysym(name))
-
-    def tasten(self, name, mit=()):
-        codes = [self.code(m) for m in mit] + [self.code(name)]
-        for c in codes:
-            xtest.fake_input(self.d, X.KeyPress, c)
-        for c in reversed(codes):
-            xtest.fake_input(self.d, X.KeyRelease, c)
-        self.d.flush()
-
-    def klick(self, x, y, knopf=1, mal=1):
-        xtest.fake_input(self.d, X.MotionNotify, x=x, y=y)
-        for _ in range(mal):
-            xtest.fake_input(self.d, X.ButtonPress, knopf)
-            xtest.fake_input(self.d, X.ButtonRelease, knopf)
-        self.d.flush()
-
-    def fenster(self, pid, nur_sichtbare=True):
-        """The program's managed windows, the main window first."""
-        try:
-            liste = self.root.get_full_property(self.atom['_NET_CLIENT_LIST'], Xatom.WINDOW)
-        except error.XError:
-            return []
-        gefunden = []
-        for wid in (liste.value if liste else []):
-            w = self.d.create_resource_object('window', wid)
-            try:
-                p = w.get_full_property(self.atom['_NET_WM_PID'], Xatom.CARDINAL)
-                if not p or p.value[0] != pid:
-                    continue
-                if nur_sichtbare and w.get_attributes().map_state != X.IsViewable:
-                    continue
-                gefunden.append(w)
-            except error.XError:
-                continue
-        return gefunden
-
-    def rahmen(self, w):
-        """The window with its frame, in root coordinates: x, y, width, height."""
-        g = w.get_geometry()
-        ort = w.translate_coords(self.root, 0, 0)
-        x, y = -ort.x, -ort.y
-        ausdehnung = w.get_full_property(self.atom['_NET_FRAME_EXTENTS'], Xatom.CARDINAL)
-        links, rechts, oben, unten = ausdehnung.value if ausdehnung else (0, 0, 0, 0)
-        return x - links, y - oben, g.width + links + rechts, g.height + oben + unten
-
-    def an_wurzel(self, w, typ, daten):
-        ereignis = protocol.event.ClientMessage(window=w, client_type=self.atom[typ], data=(32, daten + [0] * (5 - len(daten))))
-        self.root.send_event(ereignis, event_mask=X.SubstructureRedirectMask | X.SubstructureNotifyMask)
-        self.d.flush()
-
-    def an_fenster(self, w, daten):
-        ereignis = protocol.event.ClientMessage(window=w, client_type=self.atom['WM_PROTOCOLS'],
-                                                data=(32, daten + [0] * (5 - len(daten))))
-        w.send_event(ereignis, event_mask=0)
-        self.d.flush()
-
-    def ping(self, w, prozess):
-        """Seconds until the program answers a ping to `w` (its event loop runs), None when it ended first."""
-        self.stempel += 1
-        beginn = time.monotonic()
-        self.an_fenster(w, [self.atom['_NET_WM_PING'], self.stempel, w.id])
-        gemeldet = False
-        while True:
-            while self.d.pending_events():
-                e = self.d.next_event()
-                if (e.type == X.ClientMessage and e.client_type == self.atom['WM_PROTOCOLS']
-                        and e.data[1][0] == self.atom['_NET_WM_PING'] and e.data[1][1] == self.stempel):
-                    return time.monotonic() - beginn
-            dauer = time.monotonic() - beginn
-            if prozess.poll() is not None:
-                return None
-            if dauer > GRENZE and not gemeldet:
-                print(f'  no answer after {GRENZE:.0f} s …', flush=True)
-                gemeldet = True
-            if dauer > GEDULD:
-                return dauer
-            time.sleep(0.002)
-
-    def besitzer(self, auswahl):
-        besitzer = self.d.get_selection_owner(auswahl)
-        return getattr(besitzer, 'id', besitzer)  # X.NONE when nobody owns it
-
-
-def rss(pid):
-    try:
-        with open(f'/proc/{pid}/status') as status:
-            for zeile in status:
-                if zeile.startswith('VmRSS:'):
-                    return int(zeile.split()[1]) * 1024
-    except OSError:
-        return None
-    return None
 
 
 class Lauf:
