@@ -60,7 +60,7 @@ const QString bruch = QStringLiteral("-?(\\d+_)?\\d+(/\\d+)?");
 // A number text: «7», «-5,5», «42,8571428571429».
 const QString zahl = QStringLiteral("-?\\d+(,\\d+)?");
 // A coordinate of the intersection point: a whole number or the two-decimal form, at least five characters.
-const QString koordinate = QStringLiteral("(-?\\d+| *-?\\d+\\.\\d\\d)");
+const QString koordinate = QStringLiteral("(-?\\d+| *-?\\d+,\\d\\d)");
 const QString mc = QStringLiteral("m ist (richtig|falsch) c ist (richtig|falsch)");
 
 // The parabola window's captions: the two exercises whose checks count in the score record, and the two whose tasks
@@ -129,6 +129,9 @@ QList<MessageLine> messageLines(Fensterliste &fenster)
 
     label("gleichung", "Label2", F{exact(hinweisMC), exact(keineAufgabe), form(mc)});
     label("gleichung", "Label6", F{exact(""), form(mc)});
+    // The wanted form of right values: a line for f, one for g, or both.
+    label("gleichung", "Formhinweis",
+          F{exact(""), form("([fg]: Richtig gerechnet – schreibe .+ statt .+\\.\n?){1,2}")});
     label("gleichung", "Label9",
           F{exact("S(         ¦         )"), form("S\\(" + koordinate + "¦" + koordinate + "\\)"),
             exact("Die Geraden sind parallel, es gibt keinen Schnittpunkt."), exact("Die Geraden sind identisch.")});
