@@ -4,7 +4,6 @@
 #include "loesungswegfenster.h"
 #include "rasterzeichnung.h"
 
-#include <QHideEvent>
 #include <QResizeEvent>
 
 #include <algorithm>
@@ -146,14 +145,6 @@ void SchnittpunktFenster::resizeEvent(QResizeEvent *event)
     m_formhinweis->resize(std::max(m_formhinweis->width(), width() - m_formhinweis->x() - 8), m_formhinweis->height());
     // A window larger than designed shows the drawing at the largest whole zoom that fits above the panel.
     m_bild->zoomToFit(QSize(width() - 2 * m_bild->x(), height() - kLeistenHoehe));
-}
-
-void SchnittpunktFenster::hideEvent(QHideEvent *event)
-{
-    QWidget::hideEvent(event);
-    // Closed by "&ESC", Esc or its frame, the window takes its worked solution along; the button shows it again.
-    if (!event->spontaneous())
-        m_loesungsweg->fenster()->close();
 }
 
 void SchnittpunktFenster::zuruecksetzen()

@@ -33,7 +33,6 @@ public slots:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
-    void hideEvent(QHideEvent *event) override;
 
 private:
     Umgebung m_umgebung;
