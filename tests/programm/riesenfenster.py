@@ -28,10 +28,13 @@ SPIELRAUM = 8 * MIB
 
 
 def status(pid, feld):
-    with open(f'/proc/{pid}/status') as datei:
-        for zeile in datei:
-            if zeile.startswith(feld + ':'):
-                return int(zeile.split()[1]) * 1024
+    try:
+        with open(f'/proc/{pid}/status') as datei:
+            for zeile in datei:
+                if zeile.startswith(feld + ':'):
+                    return int(zeile.split()[1]) * 1024
+    except OSError:  # the program has ended
+        pass
     return 0
 
 
@@ -107,9 +110,11 @@ def main():
             for breite, hoehe in ((12000, 200), (200, 12000), (geometrie.width, geometrie.height)):
                 koordinaten.configure(width=breite, height=hoehe)
                 sonde.d.flush()
-                if not ruhig(koordinaten):
+                wert = status(prozess.pid, 'VmRSS') if ruhig(koordinaten) else 0
+                if not wert:
+                    fehler.append(f'the program ended at {breite} × {hoehe}')
                     break
-                schritte.append((f'{breite} × {hoehe}', status(prozess.pid, 'VmRSS')))
+                schritte.append((f'{breite} × {hoehe}', wert))
             else:
                 sonde.an_fenster(koordinaten, [sonde.atom['WM_DELETE_WINDOW'], 0])
                 if ruhig(haupt):
@@ -117,7 +122,7 @@ def main():
                     koordinaten = oeffnen()
                     if koordinaten and ruhig(koordinaten):
                         schritte.append(('opened again', status(prozess.pid, 'VmRSS')))
-            spitze = status(prozess.pid, 'VmHWM') if prozess.poll() is None else 0
+            spitze = status(prozess.pid, 'VmHWM')
         finally:
             if prozess.poll() is None:
                 prozess.terminate()
