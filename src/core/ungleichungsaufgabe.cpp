@@ -172,11 +172,11 @@ Loesungsweg UngleichungsAufgabe::loesungsweg(bool gefaerbt) const
                                     num::decimalText(l.dy()) + QLatin1Char('/') + klammer(Bruch(l.dx())));
         if (m.text() != num::decimalText(l.dy()) + QLatin1Char('/') + num::decimalText(l.dx()))
             steigung += QStringLiteral(" = ") + m.text();
-        weg.schritte << steigung + QLatin1Char('.');
-        weg.schritte << QStringLiteral("A eingesetzt in y = m · x + c: %1 = %2 · %3 + c, also c = %1 − %2 · %3 = %4. "
-                                       "Die Gerade (wie in der Tabelle): %5.")
-                            .arg(num::decimalText(l.p().y()), klammer(m), klammer(Bruch(l.p().x())), c.text(),
-                                 gleichungstext(l));
+        weg.schritte << steigung
+                            + QStringLiteral("; c = y − m · x, mit A: c = %1 − %2 · %3 = %4. Die Gerade (wie in der "
+                                             "Tabelle): %5.")
+                                  .arg(num::decimalText(l.p().y()), klammer(m), klammer(Bruch(l.p().x())), c.text(),
+                                       gleichungstext(l));
         if (!t)
             continue;
         const Bruch rechts = l.wert(t->x);

@@ -120,21 +120,18 @@ private slots:
                    QStringLiteral("Prüfpunkt T(2\u00A0¦\u00A01) liegt im türkisen Gebiet. Für jede Gerade: Steigung m und "
                                   "Achsenabschnitt c bestimmen, dann T einsetzen – auf der Seite von T liegt das Gebiet."),
                    QStringLiteral("Purpur: A(1\u00A0¦\u00A00) und B(4\u00A0¦\u00A01) liegen auf der Geraden. m = Δy/Δx = (1 − 0)/(4 − 1) = "
-                                  "1/3."),
-                   QStringLiteral("A eingesetzt in y = m · x + c: 0 = 1/3 · 1 + c, also c = 0 − 1/3 · 1 = -1/3. Die "
-                                  "Gerade (wie in der Tabelle): y(x)=1/3*x-1/3."),
+                                  "1/3; c = y − m · x, mit A: c = 0 − 1/3 · 1 = -1/3. Die Gerade (wie in der Tabelle): "
+                                  "y(x)=1/3*x-1/3."),
                    QStringLiteral("T eingesetzt: m · x + c = 1/3 · 2 + (-1/3) = 1/3, und T hat y = 1 > 1/3: das "
                                   "Gebiet liegt über der Geraden, also y>1/3*x-1/3."),
                    QStringLiteral("Blau: A(1\u00A0¦\u00A00) und B(0\u00A0¦\u00A02) liegen auf der Geraden. m = Δy/Δx = (2 − 0)/(0 − 1) = "
-                                  "2/(-1) = -2."),
-                   QStringLiteral("A eingesetzt in y = m · x + c: 0 = (-2) · 1 + c, also c = 0 − (-2) · 1 = 2. Die "
-                                  "Gerade (wie in der Tabelle): y(x)=-2*x+2."),
+                                  "2/(-1) = -2; c = y − m · x, mit A: c = 0 − (-2) · 1 = 2. Die Gerade (wie in der "
+                                  "Tabelle): y(x)=-2*x+2."),
                    QStringLiteral("T eingesetzt: m · x + c = (-2) · 2 + 2 = -2, und T hat y = 1 > -2: das Gebiet liegt "
                                   "über der Geraden, also y>-2*x+2."),
                    QStringLiteral("Grün: A(0\u00A0¦\u00A02) und B(-2\u00A0¦\u00A00) liegen auf der Geraden. m = Δy/Δx = (0 − 2)/(-2 − 0) "
-                                  "= -2/(-2) = 1."),
-                   QStringLiteral("A eingesetzt in y = m · x + c: 2 = 1 · 0 + c, also c = 2 − 1 · 0 = 2. Die Gerade "
-                                  "(wie in der Tabelle): y(x)=1*x+2."),
+                                  "= -2/(-2) = 1; c = y − m · x, mit A: c = 2 − 1 · 0 = 2. Die Gerade (wie in der "
+                                  "Tabelle): y(x)=1*x+2."),
                    QStringLiteral("T eingesetzt: m · x + c = 1 · 2 + 2 = 4, und T hat y = 1 < 4: das Gebiet liegt "
                                   "unter der Geraden, also y<1*x+2.")};
         // Purple and blue through (0, 0) and (2, 2): the fill starts on them and colours nothing.
@@ -168,7 +165,7 @@ private slots:
             QCOMPARE(QStringLiteral("T(%1\u00A0¦\u00A0%2)").arg(t->x.text(), t->y.text()), pruefpunkt);
         } else {
             QVERIFY(weg.schritte.value(0).startsWith(QStringLiteral("Diesmal ist kein Gebiet gefärbt")));
-            QCOMPARE(weg.schritte.size(), 1 + 3 * 2);
+            QCOMPARE(weg.schritte.size(), 1 + 3);
         }
     }
 
@@ -207,7 +204,7 @@ private slots:
             const bool hatGebiet = !a.startAufGerade();
             const Loesungsweg weg = a.loesungsweg(hatGebiet);
             QCOMPARE(weg.eingaben.size(), 3);
-            QCOMPARE(weg.schritte.size(), 1 + 3 * (hatGebiet ? 3 : 2));
+            QCOMPARE(weg.schritte.size(), 1 + 3 * (hatGebiet ? 2 : 1));
             const auto t = a.pruefpunkt();
             QCOMPARE(t.has_value(), hatGebiet);
             for (int k = 0; k < 3; ++k) {
