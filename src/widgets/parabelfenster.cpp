@@ -14,7 +14,7 @@ namespace {
 
 // The answer row's height: the drawing takes the window above it. Two lines under the formula row: the verdict, and
 // the wanted form of a right value typed in another form.
-constexpr int kLeistenHoehe = 124;
+constexpr int kLeistenHoehe = 116;
 
 // Where the formula row's label after the first box stands, and the raised "2", in the design.
 constexpr QPoint kNachFaktor{104, 24};
@@ -92,8 +92,8 @@ ParabelFenster::ParabelFenster(const Umgebung &umgebung, QWidget *parent)
     m_meldung = new tk::Label(m_antwortleiste, "Label2", {24, 72, 385, 17}, urteilstext::mUndCGekuerzt,
                               tk::font(QStringLiteral("System"), 19, true), true);
     m_meldung->setAnnounce(true);
-    m_formhinweis = new tk::Label(m_antwortleiste, "Formhinweis", {24, 98, 385, 17}, QString(),
-                                  tk::font(QStringLiteral("System"), 16, true), true);
+    m_formhinweis = new tk::Label(m_antwortleiste, "Formhinweis", {24, 95, 385, 17}, QString(),
+                                  tk::font(QStringLiteral("System"), 15, true), true);
     m_formhinweis->setAnnounce(true);
 
     m_parabelKnoepfe = tk::panel(m_antwortleiste, "Panel2", {344, 16, 296, 49});
