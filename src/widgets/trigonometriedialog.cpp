@@ -1,17 +1,29 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "trigonometriedialog.h"
 
+#include "loesungswegfenster.h"
 #include "zahlen.h"
 
+#include <QGuiApplication>
+#include <QLayout>
+#include <QPainter>
 #include <QResizeEvent>
+#include <QScreen>
+#include <QTimer>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 const QString kNamen[5] = {QStringLiteral("a = "), QStringLiteral("b = "), QStringLiteral("c = "),
                            QStringLiteral("α = "), QStringLiteral("β = ")};
 constexpr int kKnopfleisteHoehe = 42;
 constexpr int kGroessenleisteBreite = 186;
+constexpr int kLoesungswegBreite = 112;
+// Below the five rows of the quantities.
+constexpr int kHinweisOben = 230;
+// The drawing is black on white; what the worked solution uses stands out in blue.
+const QColor kMarke = tk::clBlue;
 } // namespace
 
 TrigonometrieDialog::TrigonometrieDialog(const Umgebung &umgebung, QWidget *parent)
@@ -47,18 +59,52 @@ TrigonometrieDialog::TrigonometrieDialog(const Umgebung &umgebung, QWidget *pare
                                        standard, true);
         m_loesungen[i]->setAnnounce(true);
     }
+    m_formhinweis = new tk::Label(m_groessenleiste, "Formhinweis", {8, kHinweisOben, kGroessenleisteBreite - 16, 60},
+                                  QString(), standard, false);
+    m_formhinweis->setWordWrap(true);
+    m_formhinweis->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_formhinweis->setAnnounce(true);
+
+    m_loesungswegKnopf = tk::button(m_knopfleiste, "Loesungsweg", {547 - kLoesungswegBreite, 1, kLoesungswegBreite, 40},
+                                    QStringLiteral("Lösungs&weg"), standard);
+    m_loesungsweg = new Loesungswegzeige(this, m_loesungswegKnopf, [this] {
+        platzFuerDenLoesungsweg();
+        m_markiert = true;
+        zeichnen();
+        return m_aufgabe.loesungsweg();
+    });
+    // After the solution window has shown itself (its own connection comes first).
+    connect(m_loesungswegKnopf, &QPushButton::clicked, this, &TrigonometrieDialog::loesungswegEinpassen);
+    connect(m_loesungswegKnopf, &QPushButton::clicked, this, [this] {
+        // Once more when the window manager has framed it.
+        QTimer::singleShot(0, this, &TrigonometrieDialog::loesungswegEinpassen);
+    });
+
     m_pruefen->setAccessibleName(QStringLiteral("Prüfen: richtige Werte zeigen"));
     m_neu->setAccessibleName(QStringLiteral("Neu: neues Dreieck"));
     m_abbrechen->setAccessibleName(QStringLiteral("Abbrechen: Fenster schließen"));
+    m_pruefen->setToolTip(QStringLiteral("Schreibt die richtigen Werte neben deine Felder, damit du vergleichen kannst "
+                                         "(auch Enter in einem Feld)."));
+    m_neu->setToolTip(QStringLiteral("Zeichnet ein neues rechtwinkliges Dreieck mit zwei gegebenen Größen."));
+    m_abbrechen->setToolTip(QStringLiteral("Schließt das Fenster (Esc)."));
+    for (int i = 0; i < 5; ++i)
+        m_eingaben[i]->setToolTip(QString::fromUtf8(zugangsnamen[i])
+                                  + (i < 3 ? QStringLiteral(": auf zwei Stellen nach dem Komma gerundet, mit "
+                                                            "Dezimalkomma, ohne Einheit, z. B. 7,25")
+                                           : QStringLiteral(": auf eine Stelle nach dem Komma gerundet, mit "
+                                                            "Dezimalkomma, ohne Gradzeichen, z. B. 35,2")));
 
-    setTabOrder(m_pruefen, m_abbrechen);
+    setTabOrder(m_pruefen, m_loesungswegKnopf);
+    setTabOrder(m_loesungswegKnopf, m_abbrechen);
     setTabOrder(m_abbrechen, m_neu);
     setTabOrder(m_neu, m_eingaben[0]);
     for (int i = 0; i + 1 < 5; ++i)
         setTabOrder(m_eingaben[i], m_eingaben[i + 1]);
     m_eingaben[0]->setFocus();
 
-    setMinimumSize(kGroessenleisteBreite + 260, kKnopfleisteHoehe + 240);
+    // Every control stays reachable at the smallest size: the buttons side by side, the five rows and three lines of
+    // form hints.
+    setMinimumSize(kGroessenleisteBreite + 260, kKnopfleisteHoehe + kHinweisOben + 100);
     resize(834, 558);
     move(272, 186);
     anordnen();
@@ -66,12 +112,90 @@ TrigonometrieDialog::TrigonometrieDialog(const Umgebung &umgebung, QWidget *pare
     connect(m_pruefen, &QPushButton::clicked, this, &TrigonometrieDialog::loesungZeigen);
     connect(m_neu, &QPushButton::clicked, this, &TrigonometrieDialog::neueAufgabe);
     connect(m_abbrechen, &QPushButton::clicked, this, &QDialog::reject);
+    tk::enterChecks(this, m_pruefen);
+    tk::escapeCloses(this, m_abbrechen);
 }
 
 void TrigonometrieDialog::oeffnen(int)
 {
     m_umgebung.zufall.neuSaeen();
+    einpassen();
     m_umgebung.dialoge.modal(this);
+}
+
+void TrigonometrieDialog::einpassen()
+{
+    if (isMaximized() || isFullScreen())
+        return;
+    const QScreen *bildschirm = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!bildschirm)
+        return;
+    const QRect frei = bildschirm->availableGeometry();
+    // The window manager's frame is known once the window has been shown; before, a title bar and a border as most
+    // window managers draw them.
+    const QRect aussen = frameGeometry(), innen = geometry();
+    QMargins rahmen(innen.left() - aussen.left(), innen.top() - aussen.top(), aussen.right() - innen.right(),
+                    aussen.bottom() - innen.bottom());
+    if (rahmen.isNull())
+        rahmen = QMargins(8, 32, 8, 8);
+    const QSize platz(frei.width() - rahmen.left() - rahmen.right(), frei.height() - rahmen.top() - rahmen.bottom());
+    const QSize groesse = size().boundedTo(platz).expandedTo(minimumSize());
+    if (groesse != size())
+        resize(groesse);
+    const int x = std::clamp(innen.left(), frei.left() + rahmen.left(),
+                             std::max(frei.left() + rahmen.left(), frei.right() + 1 - rahmen.right() - groesse.width()));
+    const int y = std::clamp(innen.top(), frei.top() + rahmen.top(),
+                             std::max(frei.top() + rahmen.top(), frei.bottom() + 1 - rahmen.bottom() - groesse.height()));
+    if (QPoint(x, y) != innen.topLeft())
+        move(x - rahmen.left(), y - rahmen.top());
+}
+
+// The worked solution opens beside this window where the screen has room, else over its top-right corner, where this
+// window keeps its answer boxes. Where neither side has room for the solution at its narrowest but the screen does
+// (1366 × 768 and the like), this window moves to the left edge and the solution takes the width left on the right.
+void TrigonometrieDialog::platzFuerDenLoesungsweg()
+{
+    LoesungswegFenster *fenster = m_loesungsweg->fenster();
+    const QScreen *bildschirm = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (fenster->isVisible() || !bildschirm || isMaximized() || isFullScreen())
+        return;
+    constexpr int kSchmal = 360, kBreit = 620, kRahmen = 16;
+    const QRect frei = bildschirm->availableGeometry();
+    QRect rahmen = frameGeometry();
+    const auto platz = [&] {
+        return std::max(frei.right() - rahmen.right(), rahmen.left() - frei.left()) - kRahmen;
+    };
+    if (platz() < kSchmal && frei.width() - rahmen.width() - kRahmen >= kSchmal) {
+        move(frei.left(), pos().y());
+        rahmen = frameGeometry();
+    }
+    // On a small screen it covers this window wherever it goes; then at its widest, so that every step shows.
+    fenster->setMaximumWidth(platz() < kSchmal ? kBreit : std::min(platz(), kBreit));
+}
+
+// Made narrower than its widest, the solution window would keep the height of its widest and cut off the last steps:
+// once shown, it takes the height its text needs at its width, and where the screen is too low for that, its widest;
+// then it is moved wholly onto the screen.
+void TrigonometrieDialog::loesungswegEinpassen()
+{
+    LoesungswegFenster *fenster = m_loesungsweg->fenster();
+    if (!fenster->isVisible() || !fenster->layout() || !fenster->screen())
+        return;
+    const QRect frei = fenster->screen()->availableGeometry();
+    // The frame is known only once the window manager has drawn it; until then a title bar as most draw it.
+    const QSize rahmen = (fenster->frameGeometry().size() - fenster->size()).expandedTo(QSize(8, 40));
+    const int hoechstens = frei.height() - rahmen.height();
+    int breite = fenster->width();
+    int noetig = fenster->layout()->totalHeightForWidth(breite);
+    if (noetig > hoechstens) {
+        breite = std::min(fenster->maximumWidth(), frei.width() - rahmen.width());
+        noetig = fenster->layout()->totalHeightForWidth(breite);
+    }
+    fenster->resize(QSize(breite, std::min(noetig, hoechstens)).expandedTo(fenster->size()).boundedTo(
+        QSize(frei.width() - rahmen.width(), hoechstens)));
+    const QRect aussen(fenster->pos(), fenster->size() + rahmen);
+    fenster->move(std::clamp(aussen.left(), frei.left(), std::max(frei.left(), frei.right() + 1 - aussen.width())),
+                  std::clamp(aussen.top(), frei.top(), std::max(frei.top(), frei.bottom() + 1 - aussen.height())));
 }
 
 void TrigonometrieDialog::anordnen()
@@ -81,7 +205,9 @@ void TrigonometrieDialog::anordnen()
     m_abbrechen->move(w - 119, 1);
     m_neu->move(w - 119 - 80, 1);
     m_pruefen->move(w - 119 - 80 - 88, 1);
+    m_loesungswegKnopf->move(w - 119 - 80 - 88 - kLoesungswegBreite, 1);
     m_groessenleiste->setGeometry(w - kGroessenleisteBreite, 0, kGroessenleisteBreite, h - kKnopfleisteHoehe);
+    m_formhinweis->resize(m_formhinweis->width(), std::max(1, h - kKnopfleisteHoehe - kHinweisOben - 4));
     const QSize bild(std::max(1, w - kGroessenleisteBreite), std::max(1, h - kKnopfleisteHoehe));
     if (m_bild->size() != bild) {
         m_bild->setGeometry(QRect(QPoint(0, 0), bild));
@@ -102,6 +228,8 @@ void TrigonometrieDialog::hideEvent(QHideEvent *event)
 {
     QDialog::hideEvent(event);
     m_bild->resizeBitmap(m_bild->size());
+    // The worked solution belongs to the open window; the button brings it back.
+    m_loesungsweg->fenster()->close();
 }
 
 void TrigonometrieDialog::showEvent(QShowEvent *event)
@@ -109,6 +237,8 @@ void TrigonometrieDialog::showEvent(QShowEvent *event)
     if (!m_bild->hasPicture())
         zeichnen();
     QDialog::showEvent(event);
+    // Now that the window manager's frame is known, the window is fitted again if the frame is larger than assumed.
+    QTimer::singleShot(0, this, &TrigonometrieDialog::einpassen);
 }
 
 void TrigonometrieDialog::zuruecksetzen()
@@ -119,6 +249,9 @@ void TrigonometrieDialog::zuruecksetzen()
         m_namen[i]->setText(kNamen[i]);
         m_loesungen[i]->setText(QString());
     }
+    m_formhinweis->setText(QString());
+    m_loesungsweg->sperren();
+    m_markiert = false;
 }
 
 void TrigonometrieDialog::neueAufgabe()
@@ -132,6 +265,12 @@ void TrigonometrieDialog::neueAufgabe()
         m_namen[i]->setText(kNamen[i] + m_aufgabe.werttext(i));
     }
     zeichnen();
+    for (QLineEdit *box : m_eingaben) {
+        if (!box->isHidden()) {
+            box->setFocus();
+            break;
+        }
+    }
 }
 
 void TrigonometrieDialog::zeichnen()
@@ -163,13 +302,97 @@ void TrigonometrieDialog::zeichnen()
     cv.Line(ta.x(), ta.y(), tc.x(), tc.y());
     cv.Line(tc.x(), tc.y(), tb.x(), tb.y());
     cv.Line(tb.x(), tb.y(), ta.x(), ta.y());
+    if (m_markiert)
+        markieren(ta, tb, tc, s);
+}
+
+namespace {
+
+QPointF einheit(QPointF v)
+{
+    const double l = std::hypot(v.x(), v.y());
+    return l > 0 ? v / l : QPointF();
+}
+
+// Qt's angles: in degrees, counter-clockwise from three o'clock, with y downwards on the screen.
+double richtung(QPoint von, QPoint nach)
+{
+    return std::atan2(-(nach.y() - von.y()), nach.x() - von.x()) * 180 / M_PI;
+}
+
+} // namespace
+
+void TrigonometrieDialog::markieren(QPoint ta, QPoint tb, QPoint tc, double massstab)
+{
+    QPainter maler(&m_bild->image());
+    const QPointF schwerpunkt = QPointF(ta + tb + tc) / 3;
+    const int breit = std::max(2, static_cast<int>(std::lround(3 * massstab)));
+
+    // The given sides, drawn over in the marking colour.
+    const std::array<std::pair<QPoint, QPoint>, 3> seiten{std::pair{tc, tb}, std::pair{ta, tc}, std::pair{ta, tb}};
+    maler.setPen(QPen(kMarke, breit, Qt::SolidLine, Qt::RoundCap));
+    for (int i = 0; i < 3; ++i)
+        if (m_aufgabe.istGegeben(i))
+            maler.drawLine(seiten[i].first, seiten[i].second);
+
+    // The right angle at C: a square in the corner with a dot.
+    const QPointF zuA = einheit(QPointF(ta - tc)), zuB = einheit(QPointF(tb - tc));
+    const double kante = std::max(8.0, 18 * massstab);
+    maler.setPen(QPen(kMarke, std::max(1, breit - 1)));
+    maler.drawPolyline(QPolygonF{QPointF(tc) + zuA * kante, QPointF(tc) + (zuA + zuB) * kante,
+                                 QPointF(tc) + zuB * kante});
+    maler.setBrush(kMarke);
+    maler.drawEllipse(QPointF(tc) + (zuA + zuB) * kante / 2, 1.5, 1.5);
+    maler.setBrush(Qt::NoBrush);
+
+    // The angles at A and B as arcs, the given one thick.
+    QFont schrift = font();
+    schrift.setPixelSize(std::max(11, static_cast<int>(std::lround(17 * massstab))));
+    schrift.setBold(true);
+    maler.setFont(schrift);
+    const double radius = std::max(14.0, 34 * massstab);
+    const auto winkel = [&](QPoint ecke, QPoint zu1, QPoint zu2, int groesse, const QString &name) {
+        const double start = richtung(ecke, zu1);
+        double spanne = richtung(ecke, zu2) - start;
+        while (spanne > 180)
+            spanne -= 360;
+        while (spanne <= -180)
+            spanne += 360;
+        maler.setPen(QPen(kMarke, m_aufgabe.istGegeben(groesse) ? breit : 1));
+        const QRectF kreis(ecke.x() - radius, ecke.y() - radius, 2 * radius, 2 * radius);
+        maler.drawArc(kreis, static_cast<int>(std::lround(start * 16)), static_cast<int>(std::lround(spanne * 16)));
+        const QPointF mitte = einheit(einheit(QPointF(zu1 - ecke)) + einheit(QPointF(zu2 - ecke)));
+        const QPointF ort = QPointF(ecke) + mitte * (radius + schrift.pixelSize() * 0.8);
+        maler.setPen(kMarke);
+        maler.drawText(QRectF(ort - QPointF(12, 12), QSizeF(24, 24)), Qt::AlignCenter, name);
+    };
+    winkel(ta, tc, tb, 3, QStringLiteral("α"));
+    winkel(tb, ta, tc, 4, QStringLiteral("β"));
+
+    // The names of the sides beside their middles, outside the triangle.
+    static const char *const namen[3] = {"a", "b", "c"};
+    maler.setPen(kMarke);
+    for (int i = 0; i < 3; ++i) {
+        const QPointF mitte = QPointF(seiten[i].first + seiten[i].second) / 2;
+        const QPointF ort = mitte + einheit(mitte - schwerpunkt) * (schrift.pixelSize() * 0.9);
+        maler.drawText(QRectF(ort - QPointF(12, 12), QSizeF(24, 24)), Qt::AlignCenter, QString::fromLatin1(namen[i]));
+    }
+    maler.end();
+    m_bild->update();
 }
 
 void TrigonometrieDialog::loesungZeigen()
 {
     if (!m_aufgabe.gestellt())
         return; // no triangle yet: nothing to show
-    for (int i = 0; i < 5; ++i)
-        if (!m_eingaben[i]->isHidden())
-            m_loesungen[i]->setText(m_aufgabe.werttext(i));
+    QStringList hinweise;
+    for (int i = 0; i < 5; ++i) {
+        if (m_eingaben[i]->isHidden())
+            continue;
+        m_loesungen[i]->setText(m_aufgabe.werttext(i));
+        if (const auto hinweis = m_aufgabe.formhinweis(i, m_eingaben[i]->text()))
+            hinweise << kNamen[i].left(1) + QStringLiteral(": ") + *hinweis;
+    }
+    m_formhinweis->setText(hinweise.join(QLatin1Char('\n')));
+    m_loesungsweg->freigeben();
 }

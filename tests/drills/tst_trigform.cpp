@@ -1,13 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Tests of the right-triangle trigonometry window: texts, open boxes, check, drawing, resizing.
+// Tests of the right-triangle trigonometry window: texts, open boxes, check, drawing, resizing, the worked solution
+// with its marks, the wanted form of typed values, keys and tooltips. On a 1366 × 768 screen, which has room for the
+// designed size.
 #include "dreiecksaufgabe.h"
+#include "loesungswegfenster.h"
 #include "testsupport.h"
 #include "trigonometriedialog.h"
+#include "virtuellerbildschirm.h"
 
 #include <QApplication>
 #include <QPushButton>
+#include <QScreen>
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -79,11 +85,14 @@ private slots:
         const QString a = "a = ", b = "b = ", c = "c = ", u = "α = ", v = "β = ";
         const QString ra = "4,29 cm", rb = "7,96 cm", rc = "9,04 cm", ru = "28,3 °", rv = "61,7 °";
         const QString n;
+        // Computed from the given values: a = 4,29 cm and α = 28,3° give b = 4,29 : tan 28,3° = 7,97 cm and
+        // c = 4,29 : sin 28,3° = 9,05 cm; b = 7,96 cm and c = 9,04 cm give a = √(9,04² − 7,96²) = 4,28 cm.
+        const QString rb2 = "7,97 cm", rc2 = "9,05 cm", ra2 = "4,28 cm";
         QTest::newRow("ab") << 0 << "ab" << QStringList{a + ra, b + rb, c, u, v} << QStringList{n, n, rc, ru, rv};
         QTest::newRow("ac") << 1 << "ac" << QStringList{a + ra, b, c + rc, u, v} << QStringList{n, rb, n, ru, rv};
-        QTest::newRow("au") << 2 << "au" << QStringList{a + ra, b, c, u + ru, v} << QStringList{n, rb, rc, n, rv};
-        QTest::newRow("av") << 3 << "av" << QStringList{a + ra, b, c, u, v + rv} << QStringList{n, rb, rc, ru, n};
-        QTest::newRow("bc") << 4 << "bc" << QStringList{a, b + rb, c + rc, u, v} << QStringList{ra, n, n, ru, rv};
+        QTest::newRow("au") << 2 << "au" << QStringList{a + ra, b, c, u + ru, v} << QStringList{n, rb2, rc2, n, rv};
+        QTest::newRow("av") << 3 << "av" << QStringList{a + ra, b, c, u, v + rv} << QStringList{n, rb2, rc2, ru, n};
+        QTest::newRow("bc") << 4 << "bc" << QStringList{a, b + rb, c + rc, u, v} << QStringList{ra2, n, n, ru, rv};
         QTest::newRow("bu") << 5 << "bu" << QStringList{a, b + rb, c, u + ru, v} << QStringList{ra, n, rc, n, rv};
         QTest::newRow("bv") << 6 << "bv" << QStringList{a, b + rb, c, u, v + rv} << QStringList{ra, n, rc, ru, n};
         QTest::newRow("cu") << 7 << "cu" << QStringList{a, b, c + rc, u + ru, v} << QStringList{ra, rb, n, n, rv};
@@ -177,7 +186,7 @@ private slots:
     {
         QTest::addColumn<QSize>("windowSize");
         QTest::newRow("larger") << QSize(1100, 700);
-        QTest::newRow("smaller") << QSize(560, 360);
+        QTest::newRow("smaller") << QSize(560, 380);
         QTest::newRow("tall") << QSize(700, 900);
     }
     void resizeRedraws()
@@ -228,10 +237,182 @@ private slots:
         QVERIFY(!image()->hasPicture()); // the closed window gives back its picture
         open();
         QCOMPARE(label("Label2")->text(), QStringLiteral("b = 7,96 cm"));
-        QCOMPARE(label("Label6")->text(), QStringLiteral("4,29 cm"));
+        QCOMPARE(label("Label6")->text(), QStringLiteral("4,28 cm"));
         QCOMPARE(hiddenBoxes(), QStringLiteral("bc"));
         QVERIFY(isBlack(84, 318));
         button("BitBtn2")->click();
+    }
+
+    // The shown results come from the given values as a pupil computes them, not from the drawing's pixel-rounded B.
+    void resultsFromGivenValues_data()
+    {
+        QTest::addColumn<std::vector<std::int32_t>>("script");
+        QTest::addColumn<QStringList>("results");
+        const QString n;
+        // a = 3,24 cm, c = 7,63 cm: α = arcsin(3,24 : 7,63) = 25,1° (the drawing: 24,7°), b = 6,91 cm (6,93).
+        QTest::newRow("a and c") << std::vector<std::int32_t>{1, 0, 10, 4, 0}
+                                 << QStringList{n, "6,91 cm", n, "25,1 °", "64,9 °"};
+        // b = 10,35 cm, α = 35°: a = 10,35 · tan 35° = 7,25 cm (the drawing: 7,24), c = 10,35 : cos 35° = 12,64 cm.
+        QTest::newRow("b and alpha") << std::vector<std::int32_t>{5, 0, 0, 2, 1}
+                                     << QStringList{"7,25 cm", n, "12,64 cm", n, "55 °"};
+    }
+    void resultsFromGivenValues()
+    {
+        QFETCH(std::vector<std::int32_t>, script);
+        QFETCH(QStringList, results);
+        open();
+        newTask(script);
+        QTest::mouseClick(button("Button1"), Qt::LeftButton);
+        QCOMPARE(texts(resultNames), results);
+    }
+
+    // For every choice of the given quantities: the worked solution waits for the check, then shows its steps; its
+    // answer typed into the boxes is what the window shows as right, with no form hint; the drawing marks the right
+    // angle and the given sides until the next task.
+    void loesungsweg_data()
+    {
+        QTest::addColumn<int>("draw");
+        for (int w = 0; w < 9; ++w)
+            QTest::newRow(qPrintable(dreieck::auswahl(w))) << w;
+    }
+    void loesungsweg()
+    {
+        QFETCH(int, draw);
+        open();
+        newTask(draws(draw, fixedTriangle));
+        QPushButton *weg = button("Loesungsweg");
+        QVERIFY(weg->isEnabled() == false);
+        QVERIFY(!anyColour(image()->image().rect(), tk::clBlue));
+        QTest::mouseClick(button("Button1"), Qt::LeftButton);
+        QVERIFY(weg->isEnabled());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_W, Qt::AltModifier);
+        LoesungswegFenster *fenster = m_dlg->loesungsweg()->fenster();
+        QTRY_VERIFY(fenster->isVisible()); // an accelerator clicks its button after a short press
+        // Beside the window, covering neither the answer boxes nor the drawing, and on the screen.
+        QVERIFY(!fenster->frameGeometry().intersects(m_dlg->frameGeometry()));
+        QVERIFY(m_dlg->screen()->availableGeometry().contains(fenster->frameGeometry()));
+        QVERIFY(m_dlg->screen()->availableGeometry().contains(m_dlg->frameGeometry()));
+        const Loesungsweg &l = fenster->weg();
+        QCOMPARE(l.schritte.size(), 5);
+        QCOMPARE(l.eingaben.size(), 3);
+        QVERIFY(kind<QLabel>(fenster, "LoesungswegSchritte")->text().contains(QStringLiteral("2. ")));
+        QVERIFY(kind<QLabel>(fenster, "LoesungswegAntwort")->text().contains(l.antwort));
+        QVERIFY(fenster->text().contains(QRegularExpression("Sinus|Kosinus|Tangens")));
+
+        // The marks: the right angle at C (284, 138), a square with its corner 18 pixels into the triangle; each
+        // given side in blue, the others black.
+        QVERIFY(m_dlg->markiert());
+        QVERIFY(anyColour(QRect(280, 160, 6, 6), tk::clBlue));
+        const QPoint a(84, 318), c(284, 138), b(381, 246);
+        const QPoint mitten[3] = {(c + b) / 2, (a + c) / 2, (a + b) / 2};
+        for (int i = 0; i < 3; ++i) {
+            const bool gegeben = m_dlg->aufgabe().istGegeben(i);
+            QCOMPARE(anyColour(QRect(mitten[i] - QPoint(1, 1), QSize(3, 3)), tk::clBlue), gegeben);
+        }
+
+        // The answer, typed box by box as the solution names them, then Enter: shown as right, no hint.
+        const char *const feldnamen[5] = {"a", "b", "c", "α", "β"};
+        for (const Loesungsweg::Eingabe &e : l.eingaben) {
+            const int i = int(std::find(std::begin(feldnamen), std::end(feldnamen), e.feld) - std::begin(feldnamen));
+            QVERIFY(i < 5);
+            QLineEdit *box = kind<QLineEdit>(m_dlg, editNames[i]);
+            QVERIFY(box->isVisible());
+            testsupport::typeInto(box, e.text);
+            QVERIFY(label(resultNames[i])->text().startsWith(e.text + " "));
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(label("Formhinweis")->text(), QString());
+        QVERIFY(weg->isEnabled());
+
+        // A new task: the solution closes, the button waits, the marks are gone.
+        QTest::mouseClick(button("Button2"), Qt::LeftButton);
+        QVERIFY(!fenster->isVisible());
+        QVERIFY(!weg->isEnabled());
+        QVERIFY(!m_dlg->markiert());
+        QVERIFY(!anyColour(image()->image().rect(), tk::clBlue));
+    }
+
+    // A typed value that is right as the window rounds, in another form, gets the wanted form on a second line.
+    void formHints_data()
+    {
+        QTest::addColumn<QString>("b");
+        QTest::addColumn<QString>("alpha");
+        QTest::addColumn<QString>("hint");
+        const QString form = QStringLiteral("Richtig gerechnet – schreibe %1 statt %2.");
+        QTest::newRow("decimal point") << "6.91" << "25,1" << "b: " + form.arg("6,91", "6.91");
+        QTest::newRow("plus and blank") << " +6,91" << "25,1" << "b: " + form.arg("6,91", " +6,91");
+        QTest::newRow("more decimals") << "6,9079" << "25,13" << "b: " + form.arg("6,91", "6,9079") + "\nα: "
+                                                                     + form.arg("25,1", "25,13");
+        QTest::newRow("unit") << "6,91 cm" << "25,1°" << "b: " + form.arg("6,91", "6,91 cm") + "\nα: "
+                                                            + form.arg("25,1", "25,1°");
+        QTest::newRow("wanted form") << "6,91" << "25,1" << QString();
+        QTest::newRow("wrong values") << "6,93" << "24,7" << QString();
+        QTest::newRow("rounds elsewhere") << "6,905" << "25,05" << QString();
+    }
+    void formHints()
+    {
+        QFETCH(QString, b);
+        QFETCH(QString, alpha);
+        QFETCH(QString, hint);
+        open();
+        newTask({1, 0, 10, 4, 0}); // a = 3,24 cm and c = 7,63 cm given: b = 6,91 cm, α = 25,1°, β = 64,9°
+        testsupport::typeInto(kind<QLineEdit>(m_dlg, "Edit2"), b);
+        testsupport::typeInto(kind<QLineEdit>(m_dlg, "Edit4"), alpha);
+        QTest::mouseClick(button("Button1"), Qt::LeftButton);
+        QCOMPARE(label("Formhinweis")->text(), hint);
+        // The results stay as they are, and the hint line lies below the rows, inside the panel, wholly readable.
+        QCOMPARE(label("Label7")->text(), QStringLiteral("6,91 cm"));
+        const QWidget *hinweis = label("Formhinweis");
+        QVERIFY(hinweis->geometry().top() > kind(m_dlg, "Edit5")->geometry().bottom());
+        QVERIFY(QRect(QPoint(), kind(m_dlg, "Panel2")->size()).contains(hinweis->geometry()));
+        QVERIFY(hinweis->heightForWidth(hinweis->width()) <= hinweis->height());
+        // A new task takes the hint away.
+        QTest::mouseClick(button("Button2"), Qt::LeftButton);
+        QCOMPARE(label("Formhinweis")->text(), QString());
+    }
+
+    // Enter checks, "&Neu" puts the focus into the first open box, Esc closes; every button and box says what it wants.
+    void keysAndTooltips()
+    {
+        open();
+        newTask(draws(0, fixedTriangle)); // a and b given: the first open box is c's
+        QCOMPARE(QApplication::focusWidget(), kind<QWidget>(m_dlg, "Edit3"));
+        QTest::keyClicks(QApplication::focusWidget(), "9,04");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(label("Label8")->text(), QStringLiteral("9,04 cm"));
+        QVERIFY(button("Loesungsweg")->isEnabled());
+        newTask(draws(7, fixedTriangle)); // c and α given: the first open box is a's
+        QCOMPARE(QApplication::focusWidget(), kind<QWidget>(m_dlg, "Edit1"));
+
+        QStringList letters;
+        for (const QAbstractButton *b : m_dlg->findChildren<QAbstractButton *>()) {
+            if (b->window() != m_dlg)
+                continue; // the worked solution's own window
+            QVERIFY2(!b->toolTip().isEmpty(), qPrintable(b->objectName()));
+            const int amp = b->text().indexOf('&');
+            if (amp >= 0)
+                letters << b->text().mid(amp + 1, 1).toLower();
+        }
+        QCOMPARE(QSet<QString>(letters.begin(), letters.end()).size(), letters.size());
+        QVERIFY(letters.contains("w"));
+        for (const char *e : editNames)
+            QVERIFY(kind<QLineEdit>(m_dlg, e)->toolTip().contains(QStringLiteral("Dezimalkomma")));
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QVERIFY(!m_dlg->isVisible());
+    }
+
+    // Where the screen has room the window keeps its designed size and lies wholly on the screen; the new button
+    // covers nothing.
+    void designSizeOnALargeScreen()
+    {
+        open();
+        QCOMPARE(m_dlg->size(), QSize(834, 558));
+        QVERIFY(m_dlg->screen()->availableGeometry().contains(m_dlg->frameGeometry()));
+        const QRect weg = button("Loesungsweg")->geometry();
+        QVERIFY(QRect(QPoint(), kind(m_dlg, "Panel1")->size()).contains(weg));
+        for (const char *other : {"Button1", "Button2", "BitBtn2"})
+            QVERIFY(!weg.intersects(button(other)->geometry()));
     }
 
 private:
@@ -272,6 +453,16 @@ private:
         return h;
     }
 
+    bool anyColour(const QRect &r, const QColor &colour) const
+    {
+        const QRect area = r.intersected(image()->image().rect());
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                if (testsupport::pixelAt(image(), x, y) == colour)
+                    return true;
+        return false;
+    }
+
     bool isBlack(int x, int y) const { return testsupport::pixelAt(image(), x, y) == tk::clBlack; }
 
     // Whether any pixel of the rectangle is black (or, with `ink`, anything but white: a smoothed letter).
@@ -289,5 +480,5 @@ private:
     TrigonometrieDialog *m_dlg = nullptr;
 };
 
-QTEST_MAIN(TestTrigForm)
+MURVANTEL_TEST_AUF_BILDSCHIRM(TestTrigForm, 1366, 768)
 #include "tst_trigform.moc"

@@ -394,6 +394,13 @@ private slots:
         QVERIFY(!solutionButton()->isEnabled());
         QVERIFY(!solutionWindow()->isVisible());
         QVERIFY(!m_fenster->markiert());
+
+        // Closing the window takes its solution with it.
+        clickAt({215, 155});
+        QTest::mouseClick(solutionButton(), Qt::LeftButton);
+        QVERIFY(solutionWindow()->isVisible());
+        QTest::mouseClick(button("CancelBtn"), Qt::LeftButton);
+        QVERIFY(!solutionWindow()->isVisible());
     }
 
     void solutionSteps_data()
