@@ -54,10 +54,10 @@ SchnittpunktFenster::SchnittpunktFenster(const Umgebung &umgebung, QWidget *pare
                                tk::font(QStringLiteral("System"), 19, true), true);
     m_meldungG = new tk::Label(m_leiste, "Label6", {9, 86, 3, 19}, QString(), font(), true);
     // The wanted form of right values, one line for each line f and g, right of the verdicts.
-    m_formhinweis = new tk::Label(m_leiste, "Formhinweis", {300, 70, 452, 36}, QString(), font(), false);
+    m_formhinweis = new tk::Label(m_leiste, "Formhinweis", {236, 70, 516, 36}, QString(), font(), false);
     m_formhinweis->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_formhinweis->setVisible(false);
-    m_loesungswegKnopf = tk::button(m_leiste, "Loesungsweg", {551, 4, 105, 33}, QStringLiteral("Lösungs&weg"), font());
+    m_loesungswegKnopf = tk::button(m_leiste, "Loesungsweg", {549, 4, 84, 33}, QStringLiteral("Lösungs&weg"), font());
     m_meldungF->setAnnounce(true);
     m_meldungG->setAnnounce(true);
     m_formhinweis->setAnnounce(true);
@@ -142,7 +142,7 @@ void SchnittpunktFenster::resizeEvent(QResizeEvent *event)
     if (!m_leiste)
         return;
     m_leiste->setGeometry(0, height() - kLeistenHoehe, width(), kLeistenHoehe);
-    m_formhinweis->resize(std::max(m_formhinweis->width(), width() - m_formhinweis->x() - 8), m_formhinweis->height());
+    m_formhinweis->resize(std::max(1, width() - m_formhinweis->x() - 8), m_formhinweis->height());
     // A window larger than designed shows the drawing at the largest whole zoom that fits above the panel.
     m_bild->zoomToFit(QSize(width() - 2 * m_bild->x(), height() - kLeistenHoehe));
 }

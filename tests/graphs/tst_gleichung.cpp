@@ -605,6 +605,9 @@ private slots:
         QPushButton *knopf = button("Loesungsweg");
         QWidget *leiste = kind<QWidget>(m_fenster, "Panel1");
         QVERIFY(QRect(QPoint(), leiste->size()).contains(knopf->geometry()));
+        // Its caption fits, and so does the button in the window at its narrowest (a 640 pixel wide screen).
+        QVERIFY2(knopf->sizeHint().width() <= knopf->width(), qPrintable(QString::number(knopf->sizeHint().width())));
+        QVERIFY(knopf->geometry().right() < 636);
         const QRect ort(knopf->mapTo(m_fenster, QPoint()), knopf->size());
         for (QWidget *w : m_fenster->findChildren<QWidget *>()) {
             if (w == knopf || w->window() != m_fenster || !w->isVisible() || w->isAncestorOf(knopf)
