@@ -6,7 +6,9 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QFontMetrics>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QScreen>
 #include <QVBoxLayout>
 
@@ -30,25 +32,29 @@ LoesungswegFenster::LoesungswegFenster(QWidget *uebungsfenster)
     fett.setBold(true);
     m_antwort->setFont(fett);
 
-    m_schritte = new QLabel(this);
+    m_schritte = new QLabel;
     m_schritte->setObjectName(QStringLiteral("LoesungswegSchritte"));
     m_schritte->setTextFormat(Qt::PlainText);
     m_schritte->setWordWrap(true);
     m_schritte->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     m_schritte->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // A long solution on a small screen scrolls rather than losing its last steps below the screen's edge.
+    m_rolle = new QScrollArea(this);
+    m_rolle->setWidget(m_schritte);
+    m_rolle->setWidgetResizable(true);
+    m_rolle->setFrameShape(QFrame::NoFrame);
+    m_rolle->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
-    auto *schliessen = new QPushButton(QStringLiteral("&Schließen"), this);
-    schliessen->setObjectName(QStringLiteral("LoesungswegSchliessen"));
-    schliessen->setAutoDefault(false);
-    schliessen->setAccessibleName(QStringLiteral("Schließen: Lösungsweg schließen"));
-    connect(schliessen, &QPushButton::clicked, this, &QDialog::close);
+    m_schliessen = new QPushButton(QStringLiteral("&Schließen"), this);
+    m_schliessen->setObjectName(QStringLiteral("LoesungswegSchliessen"));
+    m_schliessen->setAutoDefault(false);
+    m_schliessen->setAccessibleName(QStringLiteral("Schließen: Lösungsweg schließen"));
+    connect(m_schliessen, &QPushButton::clicked, this, &QDialog::close);
 
     auto *spalte = new QVBoxLayout(this);
     spalte->addWidget(m_antwort);
-    spalte->addWidget(m_schritte, 1);
-    spalte->addWidget(schliessen, 0, Qt::AlignRight);
-    setMinimumWidth(360);
-    setMaximumWidth(620);
+    spalte->addWidget(m_rolle, 1);
+    spalte->addWidget(m_schliessen, 0, Qt::AlignRight);
 }
 
 QString LoesungswegFenster::text() const
@@ -65,37 +71,70 @@ void LoesungswegFenster::zeige(const Loesungsweg &weg)
         zeilen << QStringLiteral("%1. %2").arg(i + 1).arg(weg.schritte.at(i));
     m_schritte->setText(zeilen.join(QLatin1Char('\n')));
     setAccessibleDescription(text());
-    adjustSize();
     const bool schonDa = isVisible();
+    platzieren(!schonDa);
     show();
-    if (!schonDa)
-        platzieren();
     raise();
 }
 
-void LoesungswegFenster::platzieren()
+int LoesungswegFenster::hoeheFuer(int breite) const
 {
-    QWidget *uebung = parentWidget();
-    if (!uebung)
-        return;
-    const QRect rahmen = uebung->frameGeometry();
-    const QScreen *bildschirm = uebung->screen() ? uebung->screen() : QGuiApplication::primaryScreen();
-    const QRect frei = bildschirm ? bildschirm->availableGeometry() : QRect(0, 0, 1024, 768);
-    const QSize groesse = frameGeometry().size().expandedTo(size());
-    // Beside the exercise window where the screen has room, else in its top-right corner, which every exercise
-    // window keeps for its drawing's margin or its title, never for its answer boxes.
-    QPoint ort;
-    if (rahmen.right() + 1 + groesse.width() <= frei.right() + 1)
-        ort = QPoint(rahmen.right() + 1, rahmen.top());
-    else if (rahmen.left() - groesse.width() >= frei.left())
-        ort = QPoint(rahmen.left() - groesse.width(), rahmen.top());
-    else
-        ort = QPoint(rahmen.right() + 1 - groesse.width(), rahmen.top());
-    ort.setX(std::clamp(ort.x(), frei.left(), std::max(frei.left(), frei.right() + 1 - groesse.width())));
-    ort.setY(std::clamp(ort.y(), frei.top(), std::max(frei.top(), frei.bottom() + 1 - groesse.height())));
-    move(ort);
+    const QMargins rand = layout()->contentsMargins();
+    const int innen = breite - rand.left() - rand.right();
+    const int abstand = layout()->spacing();
+    return rand.top() + m_antwort->heightForWidth(innen) + abstand + m_schritte->heightForWidth(innen) + abstand
+         + m_schliessen->sizeHint().height() + rand.bottom();
 }
 
+void LoesungswegFenster::platzieren(bool neuerOrt)
+{
+    // The width the longest line would take unbroken, within what a reader's eye can follow.
+    const QMargins rand = layout()->contentsMargins();
+    int breite = 0;
+    const QFontMetrics fm(m_schritte->font());
+    const QFontMetrics fmFett(m_antwort->font());
+    for (const QString &zeile : m_schritte->text().split(QLatin1Char('\n')))
+        breite = std::max(breite, fm.horizontalAdvance(zeile));
+    breite = std::max(breite, fmFett.horizontalAdvance(m_antwort->text()));
+    breite = std::clamp(breite + rand.left() + rand.right() + 24, kMindestbreite, kHoechstbreite);
+
+    QWidget *uebung = parentWidget();
+    const QScreen *bildschirm = uebung && uebung->screen() ? uebung->screen() : QGuiApplication::primaryScreen();
+    const QRect frei = bildschirm ? bildschirm->availableGeometry() : QRect(0, 0, 1024, 768);
+    // The frame the window manager adds around the window: its own once it has been shown, until then that of its
+    // exercise window.
+    const QSize rahmenZugabe = isVisible() ? frameGeometry().size() - size()
+                             : uebung      ? uebung->frameGeometry().size() - uebung->size()
+                                           : QSize(0, 0);
+    const QRect uebungsRahmen = uebung ? uebung->frameGeometry() : QRect();
+    const int rechts = frei.right() - uebungsRahmen.right() - rahmenZugabe.width();
+    const int links = uebungsRahmen.left() - frei.left() - rahmenZugabe.width();
+
+    // Beside the exercise window where the screen has room, narrowed to that room if need be; else in the exercise
+    // window's top-right corner, which every exercise keeps for its drawing's margin or its title, not for its boxes.
+    QPoint ort;
+    if (uebung && std::max(rechts, links) >= kMindestbreite) {
+        if (rechts >= std::min(breite, std::max(rechts, links))) {
+            breite = std::min(breite, rechts);
+            ort = QPoint(uebungsRahmen.right() + 1, uebungsRahmen.top());
+        } else {
+            breite = std::min(breite, links);
+            ort = QPoint(uebungsRahmen.left() - breite - rahmenZugabe.width(), uebungsRahmen.top());
+        }
+    } else {
+        breite = std::min(breite, frei.width() - rahmenZugabe.width());
+        ort = uebung ? QPoint(uebungsRahmen.right() + 1 - breite - rahmenZugabe.width(), uebungsRahmen.top())
+                     : frei.topLeft();
+    }
+    const int hoehe = std::min(hoeheFuer(breite), frei.height() - rahmenZugabe.height());
+    resize(breite, hoehe);
+    if (!neuerOrt)
+        ort = pos();
+    const QSize aussen = QSize(breite, hoehe) + rahmenZugabe;
+    ort.setX(std::clamp(ort.x(), frei.left(), std::max(frei.left(), frei.right() + 1 - aussen.width())));
+    ort.setY(std::clamp(ort.y(), frei.top(), std::max(frei.top(), frei.bottom() + 1 - aussen.height())));
+    move(ort);
+}
 Loesungswegzeige::Loesungswegzeige(QWidget *uebungsfenster, QPushButton *knopf, std::function<Loesungsweg()> quelle)
     : QObject(uebungsfenster)
     , m_knopf(knopf)

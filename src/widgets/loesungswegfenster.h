@@ -10,6 +10,7 @@
 #include <functional>
 
 class QLabel;
+class QScrollArea;
 class QPushButton;
 
 // Shows one worked solution: the answer line and the numbered steps. A non-modal tool window of its exercise window,
@@ -26,11 +27,19 @@ public:
     QString text() const;
 
 private:
-    void platzieren();
+    static constexpr int kMindestbreite = 360;
+    static constexpr int kHoechstbreite = 620;
+
+    // Sizes the window to its text and, when `neuerOrt`, places it; it always stays on the screen.
+    void platzieren(bool neuerOrt);
+    // The height that shows the answer, every step and the button at this width.
+    int hoeheFuer(int breite) const;
 
     Loesungsweg m_weg;
     QLabel *m_antwort;
     QLabel *m_schritte;
+    QScrollArea *m_rolle;
+    QPushButton *m_schliessen;
 };
 
 // Wires an exercise window's "Lösungsweg" button. `quelle` makes the worked solution of the task the window holds

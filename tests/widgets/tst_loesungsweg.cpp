@@ -10,6 +10,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 class TestLoesungsweg : public QObject
@@ -22,6 +24,8 @@ private slots:
     void enterPrueftUndEscSchliesst();
     void enterImDialogPrueftEinmal();
     void gehtMitSeinemFenster();
+    void schmalerPlatzDaneben();
+    void langerWegGanzZuSehen();
 };
 
 namespace {
@@ -170,6 +174,54 @@ void TestLoesungsweg::gehtMitSeinemFenster()
     QVERIFY(zeige->fenster()->isVisible());
     fenster.close();
     QVERIFY(!zeige->fenster()->isVisible());
+}
+
+void TestLoesungsweg::schmalerPlatzDaneben()
+{
+    // A dialog centred on the screen leaves less room on either side than the solution would like: it narrows to
+    // the wider side's room rather than covering the exercise.
+    const QRect frei = QGuiApplication::primaryScreen()->availableGeometry();
+    QWidget fenster;
+    const int rest = 2 * 380;
+    fenster.setGeometry(frei.left() + 380, frei.top() + 20, frei.width() - rest, 300);
+    auto *knopf = new QPushButton(&fenster);
+    auto *zeige = new Loesungswegzeige(&fenster, knopf, [] {
+        Loesungsweg weg = beispiel();
+        weg.schritte << QStringLiteral("Ein langer Schritt, der mehr Platz braucht, als neben dem Fenster ist, und "
+                                       "deshalb umbrochen wird, statt das Fenster zu verdecken.");
+        return weg;
+    });
+    fenster.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fenster));
+    zeige->freigeben();
+    zeige->zeigen();
+    QVERIFY2(!zeige->fenster()->frameGeometry().intersects(fenster.frameGeometry()),
+             "the solution covers its exercise window");
+}
+
+void TestLoesungsweg::langerWegGanzZuSehen()
+{
+    QWidget fenster;
+    fenster.setGeometry(10, 40, 300, 200);
+    auto *knopf = new QPushButton(&fenster);
+    auto *zeige = new Loesungswegzeige(&fenster, knopf, [] {
+        Loesungsweg weg = beispiel();
+        for (int i = 0; i < 7; ++i)
+            weg.schritte << QStringLiteral("Gerade %1: m = Δy/Δx = (3 − (−1))/(4 − 2) = 4/2 = 2, und c = -1 − 2 · 2 = "
+                                           "-5; so heißt sie y = 2x − 5 und die Ungleichung y < 2x − 5.")
+                                .arg(i + 1);
+        return weg;
+    });
+    fenster.show();
+    zeige->freigeben();
+    zeige->zeigen();
+    // Every step is visible without scrolling where the screen is tall enough, the last line included.
+    auto *rolle = zeige->fenster()->findChild<QScrollArea *>();
+    QVERIFY(rolle);
+    QCOMPARE(rolle->verticalScrollBar()->maximum(), 0);
+    auto *schritte = zeige->fenster()->findChild<QLabel *>(QStringLiteral("LoesungswegSchritte"));
+    QVERIFY(schritte->height() >= schritte->heightForWidth(schritte->width()));
+    QVERIFY(QGuiApplication::primaryScreen()->availableGeometry().contains(zeige->fenster()->geometry()));
 }
 
 QTEST_MAIN(TestLoesungsweg)
