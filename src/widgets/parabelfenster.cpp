@@ -4,8 +4,11 @@
 #include "loesungswegfenster.h"
 #include "rasterzeichnung.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QEvent>
+#include <QShortcut>
+#include <QWindow>
 
 #include <optional>
 #include <utility>
@@ -152,6 +155,14 @@ ParabelFenster::ParabelFenster(const Umgebung &umgebung, QWidget *parent)
     tk::enterChecks(this, m_geradePruefen);
     tk::escapeCloses(m_parabelKnoepfe, m_schliessen);
     tk::escapeCloses(m_geradenKnoepfe, m_geradeSchliessen);
+    // A window shortcut also answers while a tool window of this window (the worked solution) is active, whose own Esc
+    // closes it alone: the shortcuts listen only while this window itself is the active one.
+    QList<QShortcut *> escTasten = m_parabelKnoepfe->findChildren<QShortcut *>(Qt::FindDirectChildrenOnly);
+    escTasten += m_geradenKnoepfe->findChildren<QShortcut *>(Qt::FindDirectChildrenOnly);
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, [this, escTasten](QWindow *fokus) {
+        for (QShortcut *taste : escTasten)
+            taste->setEnabled(fokus == nullptr || fokus == windowHandle());
+    });
 
     // The check button's accessible name follows the caption it has whenever it is shown.
     m_pruefen->installEventFilter(this);

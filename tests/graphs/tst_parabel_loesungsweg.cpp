@@ -82,6 +82,7 @@ private slots:
     void enterPrueftUndFokus();
     void escSchliesst_data();
     void escSchliesst();
+    void escImLoesungsweg();
     void kurztastenUndTooltips_data();
     void kurztastenUndTooltips();
     void wegknopfVerdecktNichts_data();
@@ -351,6 +352,24 @@ void TestParabelLoesungsweg::escSchliesst()
     QTest::keyClick(edit("Edit1"), Qt::Key_Escape);
     QTRY_VERIFY(!m_fenster->isVisible());
     QVERIFY(!m_programm->punktestand().stoppuhrLaeuft());
+}
+
+// Esc in the worked solution's window closes that window alone: the exercise and its stopwatch go on. (The exercise's
+// Esc is a window shortcut, which also answered while its tool window had the focus.)
+void TestParabelLoesungsweg::escImLoesungsweg()
+{
+    m_programm->waehle("Normalparabel");
+    QVERIFY(QTest::qWaitForWindowActive(m_fenster));
+    newTask(button("button3"), {0, 3, 7, 2});
+    click(button("Button1"));
+    click(button("Loesungsweg"));
+    QTRY_VERIFY(wegfenster()->isVisible());
+    wegfenster()->windowHandle()->requestActivate();
+    QTRY_COMPARE(QGuiApplication::focusWindow(), wegfenster()->windowHandle());
+    QTest::keyClick(wegfenster(), Qt::Key_Escape);
+    QTRY_VERIFY(!wegfenster()->isVisible());
+    QVERIFY(m_fenster->isVisible());
+    QVERIFY(m_programm->punktestand().stoppuhrLaeuft());
 }
 
 void TestParabelLoesungsweg::kurztastenUndTooltips_data()
