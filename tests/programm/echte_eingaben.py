@@ -181,6 +181,11 @@ class Lauf:
         if not fenster:
             return None
         w = self.z.choice(fenster)
+        # Random clicks reach openbox's own menus now and then, which add desktops and switch to them or show the
+        # bare desktop: as a pager does, the one desktop comes back first.
+        for nachricht, daten in (('_NET_NUMBER_OF_DESKTOPS', [1]), ('_NET_CURRENT_DESKTOP', [0, X.CurrentTime]),
+                                 ('_NET_SHOWING_DESKTOP', [0])):
+            self.sonde.an_wurzel(self.sonde.root, nachricht, daten)
         # As a task bar does it, and as the program itself would (a map request the window manager grants).
         self.sonde.an_wurzel(w, '_NET_ACTIVE_WINDOW', [2, X.CurrentTime, 0])
         w.map()

@@ -116,7 +116,8 @@ class Sonde:
         self.root.change_attributes(event_mask=X.StructureNotifyMask)
         atome = ['WM_PROTOCOLS', 'WM_DELETE_WINDOW', 'WM_CHANGE_STATE', '_NET_WM_PING', '_NET_CLIENT_LIST',
                  '_NET_WM_PID', '_NET_ACTIVE_WINDOW', '_NET_WM_STATE', '_NET_WM_STATE_MAXIMIZED_VERT',
-                 '_NET_WM_STATE_MAXIMIZED_HORZ', '_NET_FRAME_EXTENTS', 'CLIPBOARD', 'WM_STATE']
+                 '_NET_WM_STATE_MAXIMIZED_HORZ', '_NET_FRAME_EXTENTS', 'CLIPBOARD', 'WM_STATE',
+                 '_NET_NUMBER_OF_DESKTOPS', '_NET_CURRENT_DESKTOP', '_NET_SHOWING_DESKTOP']
         self.atom = {name: self.d.intern_atom(name) for name in atome}
         self.stempel = 0
 
