@@ -230,6 +230,15 @@ class Lauf:
         if alt:
             alt.kill()
             alt.wait()
+        # The new owner answers before the pupil pastes: a wait in the program is then the program's own.
+        try:
+            bereit = subprocess.run(['xclip', '-o', '-selection', auswahl, '-t', 'TARGETS'], env=self.sitzung.umgebung,
+                                    capture_output=True, timeout=5).returncode == 0
+        except subprocess.TimeoutExpired:
+            bereit = False
+        if not bereit:
+            self.zaehler['paste skipped, owner not ready'] += 1
+            return None
         self.groesste_einfuegung = max(self.groesste_einfuegung, len(text))
         if weg == 'Ctrl+V':
             self.sonde.tasten('v', ['Control_L'])
