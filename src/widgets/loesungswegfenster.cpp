@@ -9,6 +9,7 @@
 #include <QFontMetrics>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QTimer>
 #include <QScreen>
 #include <QVBoxLayout>
 
@@ -75,6 +76,8 @@ void LoesungswegFenster::zeige(const Loesungsweg &weg)
     platzieren(!schonDa);
     show();
     raise();
+    // The window manager's frame is known only once the window is shown: then it is fitted again, in its place.
+    QTimer::singleShot(0, this, [this] { platzieren(false); });
 }
 
 int LoesungswegFenster::hoeheFuer(int breite) const
@@ -106,9 +109,19 @@ void LoesungswegFenster::platzieren(bool neuerOrt)
     const QSize rahmenZugabe = isVisible() ? frameGeometry().size() - size()
                              : uebung      ? uebung->frameGeometry().size() - uebung->size()
                                            : QSize(0, 0);
-    const QRect uebungsRahmen = uebung ? uebung->frameGeometry() : QRect();
-    const int rechts = frei.right() - uebungsRahmen.right() - rahmenZugabe.width();
-    const int links = uebungsRahmen.left() - frei.left() - rahmenZugabe.width();
+    QRect uebungsRahmen = uebung ? uebung->frameGeometry() : QRect();
+    int rechts = frei.right() - uebungsRahmen.right() - rahmenZugabe.width();
+    int links = uebungsRahmen.left() - frei.left() - rahmenZugabe.width();
+    // A window centred on a screen of middle size (an 834-pixel dialog on 1366 × 768) leaves too little room on
+    // either side, while the screen has room for both: the exercise then moves to the left edge to make that room.
+    if (neuerOrt && uebung && !(uebung->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
+        && std::max(rechts, links) < kMindestbreite
+        && frei.width() - uebungsRahmen.width() - rahmenZugabe.width() >= kMindestbreite) {
+        uebung->move(frei.left(), uebung->pos().y());
+        uebungsRahmen = uebung->frameGeometry();
+        rechts = frei.right() - uebungsRahmen.right() - rahmenZugabe.width();
+        links = uebungsRahmen.left() - frei.left() - rahmenZugabe.width();
+    }
 
     // Beside the exercise window where the screen has room, narrowed to that room if need be; else in the exercise
     // window's top-right corner, which every exercise keeps for its drawing's margin or its title, not for its boxes.

@@ -583,6 +583,13 @@ void escapeCloses(QWidget *window, QPushButton *close)
     esc->setObjectName(QStringLiteral("EscSchliesst"));
     esc->setContext(Qt::WindowShortcut);
     QObject::connect(esc, &QShortcut::activated, close, [close] {
+        // Qt lets a window's shortcuts answer in its tool windows too: there Esc closes the tool window, not the
+        // window beneath it.
+        const QWidget *fokus = QApplication::focusWidget();
+        if (fokus && fokus->window() != close->window()) {
+            fokus->window()->close();
+            return;
+        }
         if (close->isVisible() && close->isEnabled())
             close->click();
     });

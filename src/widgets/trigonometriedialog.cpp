@@ -68,16 +68,9 @@ TrigonometrieDialog::TrigonometrieDialog(const Umgebung &umgebung, QWidget *pare
     m_loesungswegKnopf = tk::button(m_knopfleiste, "Loesungsweg", {547 - kLoesungswegBreite, 1, kLoesungswegBreite, 40},
                                     QStringLiteral("Lösungs&weg"), standard);
     m_loesungsweg = new Loesungswegzeige(this, m_loesungswegKnopf, [this] {
-        platzFuerDenLoesungsweg();
         m_markiert = true;
         zeichnen();
         return m_aufgabe.loesungsweg();
-    });
-    // After the solution window has shown itself (its own connection comes first).
-    connect(m_loesungswegKnopf, &QPushButton::clicked, this, &TrigonometrieDialog::loesungswegEinpassen);
-    connect(m_loesungswegKnopf, &QPushButton::clicked, this, [this] {
-        // Once more when the window manager has framed it.
-        QTimer::singleShot(0, this, &TrigonometrieDialog::loesungswegEinpassen);
     });
 
     m_pruefen->setAccessibleName(QStringLiteral("Prüfen: richtige Werte zeigen"));
@@ -148,54 +141,6 @@ void TrigonometrieDialog::einpassen()
                              std::max(frei.top() + rahmen.top(), frei.bottom() + 1 - rahmen.bottom() - groesse.height()));
     if (QPoint(x, y) != innen.topLeft())
         move(x - rahmen.left(), y - rahmen.top());
-}
-
-// The worked solution opens beside this window where the screen has room, else over its top-right corner, where this
-// window keeps its answer boxes. Where neither side has room for the solution at its narrowest but the screen does
-// (1366 × 768 and the like), this window moves to the left edge and the solution takes the width left on the right.
-void TrigonometrieDialog::platzFuerDenLoesungsweg()
-{
-    LoesungswegFenster *fenster = m_loesungsweg->fenster();
-    const QScreen *bildschirm = screen() ? screen() : QGuiApplication::primaryScreen();
-    if (fenster->isVisible() || !bildschirm || isMaximized() || isFullScreen())
-        return;
-    constexpr int kSchmal = 360, kBreit = 620, kRahmen = 16;
-    const QRect frei = bildschirm->availableGeometry();
-    QRect rahmen = frameGeometry();
-    const auto platz = [&] {
-        return std::max(frei.right() - rahmen.right(), rahmen.left() - frei.left()) - kRahmen;
-    };
-    if (platz() < kSchmal && frei.width() - rahmen.width() - kRahmen >= kSchmal) {
-        move(frei.left(), pos().y());
-        rahmen = frameGeometry();
-    }
-    // On a small screen it covers this window wherever it goes; then at its widest, so that every step shows.
-    fenster->setMaximumWidth(platz() < kSchmal ? kBreit : std::min(platz(), kBreit));
-}
-
-// Made narrower than its widest, the solution window would keep the height of its widest and cut off the last steps:
-// once shown, it takes the height its text needs at its width, and where the screen is too low for that, its widest;
-// then it is moved wholly onto the screen.
-void TrigonometrieDialog::loesungswegEinpassen()
-{
-    LoesungswegFenster *fenster = m_loesungsweg->fenster();
-    if (!fenster->isVisible() || !fenster->layout() || !fenster->screen())
-        return;
-    const QRect frei = fenster->screen()->availableGeometry();
-    // The frame is known only once the window manager has drawn it; until then a title bar as most draw it.
-    const QSize rahmen = (fenster->frameGeometry().size() - fenster->size()).expandedTo(QSize(8, 40));
-    const int hoechstens = frei.height() - rahmen.height();
-    int breite = fenster->width();
-    int noetig = fenster->layout()->totalHeightForWidth(breite);
-    if (noetig > hoechstens) {
-        breite = std::min(fenster->maximumWidth(), frei.width() - rahmen.width());
-        noetig = fenster->layout()->totalHeightForWidth(breite);
-    }
-    fenster->resize(QSize(breite, std::min(noetig, hoechstens)).expandedTo(fenster->size()).boundedTo(
-        QSize(frei.width() - rahmen.width(), hoechstens)));
-    const QRect aussen(fenster->pos(), fenster->size() + rahmen);
-    fenster->move(std::clamp(aussen.left(), frei.left(), std::max(frei.left(), frei.right() + 1 - aussen.width())),
-                  std::clamp(aussen.top(), frei.top(), std::max(frei.top(), frei.bottom() + 1 - aussen.height())));
 }
 
 void TrigonometrieDialog::anordnen()

@@ -44,8 +44,6 @@ private:
     // Keeps the window within its screen's free area, frame included: a screen too small for the designed size gets
     // the window as large as it has room for, and the layout follows (the drawing scales, the panels stay whole).
     void einpassen();
-    void platzFuerDenLoesungsweg();
-    void loesungswegEinpassen();
     // The marks of the worked solution: the right angle at C, the given sides and angle in the marking colour, the
     // names of the sides and angles.
     void markieren(QPoint ta, QPoint tb, QPoint tc, double massstab);

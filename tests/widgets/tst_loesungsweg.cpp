@@ -26,6 +26,7 @@ private slots:
     void gehtMitSeinemFenster();
     void schmalerPlatzDaneben();
     void langerWegGanzZuSehen();
+    void escImLoesungswegSchliesstNurIhn();
 };
 
 namespace {
@@ -222,6 +223,29 @@ void TestLoesungsweg::langerWegGanzZuSehen()
     auto *schritte = zeige->fenster()->findChild<QLabel *>(QStringLiteral("LoesungswegSchritte"));
     QVERIFY(schritte->height() >= schritte->heightForWidth(schritte->width()));
     QVERIFY(QGuiApplication::primaryScreen()->availableGeometry().contains(zeige->fenster()->geometry()));
+}
+
+void TestLoesungsweg::escImLoesungswegSchliesstNurIhn()
+{
+    QWidget fenster;
+    auto *esc = new QPushButton(QStringLiteral("&ESC"), &fenster);
+    auto *knopf = new QPushButton(&fenster);
+    knopf->move(0, 40);
+    tk::escapeCloses(&fenster, esc);
+    QObject::connect(esc, &QPushButton::clicked, &fenster, &QWidget::hide);
+    auto *zeige = new Loesungswegzeige(&fenster, knopf, beispiel);
+    fenster.show();
+    QVERIFY(QTest::qWaitForWindowActive(&fenster));
+    zeige->freigeben();
+    zeige->zeigen();
+    // The pupil clicks into the worked solution: it becomes the active window.
+    QApplication::setActiveWindow(zeige->fenster());
+    auto *schliessen = zeige->fenster()->findChild<QPushButton *>(QStringLiteral("LoesungswegSchliessen"));
+    schliessen->setFocus();
+    QCOMPARE(QApplication::focusWidget(), schliessen);
+    QTest::keyClick(schliessen, Qt::Key_Escape);
+    QTRY_VERIFY(!zeige->fenster()->isVisible());
+    QVERIFY2(fenster.isVisible(), "Esc in the worked solution closed the exercise beneath it");
 }
 
 QTEST_MAIN(TestLoesungsweg)
