@@ -113,7 +113,9 @@ ParabelFenster::ParabelFenster(const Umgebung &umgebung, QWidget *parent)
     m_geradeSchliessen = tk::button(m_geradenKnoepfe, "Button6", {144, 8, 65, 33}, QStringLiteral("&ESC"), font());
 
     // One "Lösungsweg" button for every mode, beside whichever button panel the mode shows.
-    m_loesungswegKnopf = tk::button(m_antwortleiste, "Loesungsweg", {648, 20, 105, 33}, QStringLiteral("Lösungs&weg"),
+    // A child of the window, not of the answer row: where the row is too narrow for it, it stands above the row.
+    m_loesungswegKnopf = tk::button(this, "Loesungsweg", {648, 509 - kLeistenHoehe + 20, 105, 33},
+                                    QStringLiteral("Lösungs&weg"),
                                     font());
     m_loesungsweg = new Loesungswegzeige(this, m_loesungswegKnopf, [this] { return loesungswegZeigen(); });
 
@@ -225,10 +227,7 @@ void ParabelFenster::zeileSetzen()
     // The check waits for a task of this mode.
     m_pruefen->setVisible(!gerade && m_gestellt);
     m_geradePruefen->setVisible(true);
-    m_loesungswegKnopf->move(gerade ? QPoint(m_geradenKnoepfe->x() + m_geradenKnoepfe->width() + 8,
-                                             m_geradenKnoepfe->y() + m_geradePruefen->y())
-                                    : QPoint(m_parabelKnoepfe->x() + m_parabelKnoepfe->width() + 8,
-                                             m_parabelKnoepfe->y() + m_pruefen->y()));
+    knoepfeAnordnen();
 
     m_faktor->setGeometry(bild.faktorLinks, m_faktor->y(), bild.faktorBreite, m_faktor->height());
     switch (zeile) {
@@ -271,8 +270,33 @@ void ParabelFenster::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     m_antwortleiste->setGeometry(0, height() - kLeistenHoehe, width(), kLeistenHoehe);
-    // A window larger than designed shows the drawing at the largest whole zoom that fits above the answer row.
-    m_bild->zoomToFit(QSize(width() - 2 * m_bild->x(), height() - kLeistenHoehe));
+    knoepfeAnordnen();
+    // A window larger than designed shows the drawing at the largest whole zoom that fits above the answer row, and
+    // beside the Lösungsweg button where that stands above the row.
+    const int rechts = m_loesungswegKnopf->y() < m_antwortleiste->y() ? m_loesungswegKnopf->x() - 8 : width() - m_bild->x();
+    m_bild->zoomToFit(QSize(rechts - m_bild->x(), height() - kLeistenHoehe));
+}
+
+void ParabelFenster::knoepfeAnordnen()
+{
+    const int breite = m_antwortleiste->width();
+    // Where the row is narrower than designed (a window on a small screen), the parabola's buttons close up to the
+    // formula, which ends at x 301 in every mode.
+    constexpr int kEntwurfLinks = 344, kEngLinks = 304;
+    m_parabelKnoepfe->move(breite >= kEntwurfLinks + m_parabelKnoepfe->width() + 8 ? kEntwurfLinks : kEngLinks,
+                           m_parabelKnoepfe->y());
+    const bool gerade = m_modus == Geraden;
+    const QPoint imFeld = gerade ? QPoint(m_geradenKnoepfe->x() + m_geradenKnoepfe->width() + 8,
+                                          m_geradenKnoepfe->y() + m_geradePruefen->y())
+                                 : QPoint(m_parabelKnoepfe->x() + m_parabelKnoepfe->width() + 8,
+                                          m_parabelKnoepfe->y() + m_pruefen->y());
+    // Beside the buttons where the row has room; else above the row's right end, where the drawing gives way to it.
+    if (imFeld.x() + m_loesungswegKnopf->width() + 4 <= breite)
+        m_loesungswegKnopf->move(m_antwortleiste->mapTo(this, imFeld));
+    else
+        m_loesungswegKnopf->move(width() - m_loesungswegKnopf->width() - 8,
+                                 m_antwortleiste->y() - m_loesungswegKnopf->height() - 4);
+    m_loesungswegKnopf->raise();
 }
 
 void ParabelFenster::zeilenNamen()

@@ -65,6 +65,8 @@ protected:
 private:
     bool istAllgemein() const { return m_modus == AllgemeineParabeln || m_modus == DemoAllgemeineParabeln; }
     void schliessen();
+    // Places the button panels and the Lösungsweg button for the row's width.
+    void knoepfeAnordnen();
     // The answer row, the buttons and the check button's caption of the present mode, every one of them set.
     void zeileSetzen();
     // The mode's empty state: no task, empty boxes, a white picture, no verdict.

@@ -413,11 +413,13 @@ void TestParabelLoesungsweg::wegknopfVerdecktNichts_data()
     for (const char *e : {"Normalparabel", "Potenzfunktionen1", "Exponentialfunktionen1", "Geraden1"}) {
         QTest::addRow("%s 1366×768", e) << e << QSize(1366, 768);
         QTest::addRow("%s 800×600", e) << e << QSize(800, 600);
+        QTest::addRow("%s 640×460", e) << e << QSize(640, 460);
     }
 }
 
-// The "Lösungsweg" button stands whole inside the answer row, beside the mode's buttons, covering no control and the
-// longest verdict not.
+// The "Lösungsweg" button stands whole inside the window, beside the mode's buttons where the answer row has room and
+// above the row's right end where it has not (a small screen); it covers no control, no part of the drawing and not
+// the longest verdict.
 void TestParabelLoesungsweg::wegknopfVerdecktNichts()
 {
     QFETCH(QString, entry);
@@ -431,18 +433,23 @@ void TestParabelLoesungsweg::wegknopfVerdecktNichts()
     click(button(gerade ? "Button5" : "Button1"));
     QWidget *leiste = kind(m_fenster, "Panel1");
     QPushButton *weg = button("Loesungsweg");
-    QCOMPARE(weg->parentWidget(), leiste);
-    QVERIFY(leiste->rect().contains(weg->geometry()));
+    const auto imFenster = [this](const QWidget *w) { return QRect(w->mapTo(m_fenster, QPoint(0, 0)), w->size()); };
+    const QRect r = imFenster(weg);
+    QVERIFY(m_fenster->rect().contains(r));
     QVERIFY(weg->width() >= weg->sizeHint().width());
-    for (QWidget *w : leiste->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
-        if (w == weg || !w->isVisible())
+    for (QWidget *w : leiste->findChildren<QWidget *>()) {
+        if (w == weg || !w->isVisible() || w->isAncestorOf(weg))
             continue;
-        QVERIFY2(!w->geometry().intersects(weg->geometry()), qPrintable(w->objectName()));
+        if (!(qobject_cast<QAbstractButton *>(w) || qobject_cast<QLineEdit *>(w) || qobject_cast<QLabel *>(w)))
+            continue;
+        QVERIFY2(!imFenster(w).intersects(r), qPrintable(w->objectName()));
     }
+    QVERIFY2(!imFenster(kind(m_fenster, "Image1")).intersects(r), "the button covers the drawing");
     // The longest verdict, a general parabola's with its solution, stays clear of it.
     const QFontMetrics fm(label("Label2")->font());
     const int breite = fm.horizontalAdvance(QStringLiteral("Das Ergebnis ist falsch: y=-1/4x²+-2_1/2x+-11_1/4"));
-    QVERIFY(label("Label2")->x() + breite < weg->x() || label("Label2")->y() > weg->geometry().bottom());
+    const QRect urteil(imFenster(label("Label2")).topLeft(), QSize(breite, label("Label2")->height()));
+    QVERIFY(!urteil.intersects(r));
 }
 
 QTEST_MAIN(TestParabelLoesungsweg)
