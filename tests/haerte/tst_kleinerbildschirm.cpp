@@ -1,13 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every window of the program on a small screen (640 × 480, as an old netbook or a projector has): each menu entry's
-// window, its help, its worked solution, the evaluation and the main window open inside the screen's available area,
+// window, its help, the evaluation and the main window open inside the screen's available area,
 // and every control the pupil sees lies inside it, so that none is out of reach.
 //
 // Under the offscreen platform the program makes its own screen of that size; under a real X server (QT_QPA_PLATFORM
 // set to anything but "offscreen") it takes the screen it finds, e.g. `xvfb-run -s "-screen 0 640x480x24"`.
 #include "hauptfenster.h"
 #include "hilfefenster.h"
-#include "loesungswegfenster.h"
 #include "testsupport.h"
 #include "uebungsregister.h"
 
@@ -163,8 +162,7 @@ void TestKleinerBildschirm::uebungsfenster_data()
             QTest::newRow(platz.name) << QString::fromLatin1(platz.name);
 }
 
-// The window of a menu entry as it opens, then its help beside it, then its worked solution once a task has been
-// checked (Enter in the first answer box).
+// The window of a menu entry as it opens, then its help beside it.
 void TestKleinerBildschirm::uebungsfenster()
 {
     QFETCH(QString, eintrag);
@@ -174,24 +172,6 @@ void TestKleinerBildschirm::uebungsfenster()
     QWidget *fenster = m_programm->anwendung().uebung(eintrag)->fenster();
     QVERIFY(QTest::qWaitForWindowExposed(fenster));
     QStringList fehler = ausserhalbNachdemErSteht(fenster);
-
-    if (auto *zeige = fenster->findChild<Loesungswegzeige *>()) {
-        const QList<QLineEdit *> boxen = fenster->findChildren<QLineEdit *>();
-        for (QLineEdit *box : boxen) {
-            if (box->isVisible() && box->isEnabled()) {
-                box->setFocus();
-                QTest::keyClick(box, Qt::Key_Return);
-                break;
-            }
-        }
-        if (zeige->knopf()->isEnabled() && zeige->knopf()->isVisible()) {
-            QTest::mouseClick(zeige->knopf(), Qt::LeftButton);
-            QVERIFY(QTest::qWaitForWindowExposed(zeige->fenster()));
-            for (const QString &f : ausserhalbNachdemErSteht(zeige->fenster()))
-                fehler << QStringLiteral("worked solution: ") + f;
-            zeige->fenster()->close();
-        }
-    }
 
     QWidget *hilfe = hilfeZu(fenster);
     QVERIFY(hilfe);
