@@ -193,6 +193,11 @@ std::optional<QString> GeradenAufgabe::formhinweis(const QString &m, const QStri
     const auto mLeser = eingabeform::lies(m), cLeser = eingabeform::lies(c);
     const bool mForm = !mAngenommen && mLeser && *mLeser == gerade().steigung();
     const bool cForm = c != achsenabschnitt() && cLeser && *cLeser == gerade().achsenabschnitt();
+    // "Richtig gerechnet" only where both values are right: beside a wrong m or c it would praise the wrong one.
+    const bool mWert = mAngenommen || m == steigung() || mForm;
+    const bool cWert = c == achsenabschnitt() || cForm;
+    if (!mWert || !cWert)
+        return std::nullopt;
     if (mForm && cForm)
         // Both in one sentence: "… schreibe 1/2 statt 0,5 und 3 statt +3."
         return eingabeform::hinweistext(QStringLiteral("%1 statt %2 und %3").arg(steigung(), m, achsenabschnitt()), c);

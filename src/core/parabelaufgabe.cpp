@@ -267,27 +267,31 @@ std::optional<QString> ParabelAufgabe::formhinweis(const std::array<QString, 4> 
         return std::nullopt;
     };
     const bool nurVorzeichen = typ != Typ::Exponential && !allgemein;
+    // "Richtig gerechnet" only where every box has the right value: a hint beside a wrong value would praise it.
+    std::optional<QString> erster;
     for (const int k : kaesten(quadratischeForm)) {
         const auto i = std::size_t(k);
         if (getippt[i] == s[i])
             continue;
+        std::optional<QString> h;
         if (i == 0 && nurVorzeichen) {
             const auto v = vorzeichen(getippt[i]);
             if (v && *v == (gespiegelt ? -1 : 1))
-                return eingabeform::hinweistext(s[i].isEmpty() ? QStringLiteral("nichts") : s[i], getippt[i]);
-            continue;
-        }
-        if (i == 3 && typ == Typ::Wurzel) {
+                h = eingabeform::hinweistext(s[i].isEmpty() ? QStringLiteral("nichts") : s[i], getippt[i]);
+        } else if (i == 3 && typ == Typ::Wurzel) {
             // The root's exponent is the sign ½, which the box makes from a typed "0,5".
             const auto wert = eingabeform::lies(getippt[i]);
             if (wert && *wert == Bruch(1, 2))
-                return eingabeform::hinweistext(QStringLiteral("0,5 (das Feld macht daraus ½)"), getippt[i]);
-            continue;
+                h = eingabeform::hinweistext(QStringLiteral("0,5 (das Feld macht daraus ½)"), getippt[i]);
+        } else {
+            h = eingabeform::hinweis(getippt[i], s[i]);
         }
-        if (auto h = eingabeform::hinweis(getippt[i], s[i]))
-            return h;
+        if (!h)
+            return std::nullopt;
+        if (!erster)
+            erster = h;
     }
-    return std::nullopt;
+    return erster;
 }
 
 QList<QPoint> ParabelAufgabe::markierungen(bool allgemein) const

@@ -129,18 +129,27 @@ GroessenUrteil WertetabellenAufgabe::pruefeOffset(const QString &text) const
 std::optional<QString> WertetabellenAufgabe::formhinweis(const std::array<QString, kSpalten> &faktoren,
                                                          const QString &offset, const Texte &typedY) const
 {
+    QList<std::pair<QString, std::int64_t>> kaesten;
     for (const QString &f : faktoren)
-        if (auto h = hinweisFuer(f, m))
-            return h;
+        kaesten.append({f, m});
     if (linear)
-        if (auto h = hinweisFuer(offset, c))
-            return h;
+        kaesten.append({offset, c});
     for (int i = 0; i < kSpalten; ++i) {
         const auto k = static_cast<std::size_t>(i);
-        if (auto h = hinweisFuer(typedY[k], std::int64_t{x[k]} * m + c))
-            return h;
+        kaesten.append({typedY[k], std::int64_t{x[k]} * m + c});
     }
-    return std::nullopt;
+    // "Richtig gerechnet" only where every box has the right value: beside a wrong one it would praise it.
+    std::optional<QString> erster;
+    for (const auto &[text, wert] : kaesten) {
+        if (liestSichAls(text, wert))
+            continue;
+        const auto h = hinweisFuer(text, wert);
+        if (!h)
+            return std::nullopt;
+        if (!erster)
+            erster = h;
+    }
+    return erster;
 }
 
 std::optional<QString> WertetabellenAufgabe::faktorhinweis(const QString &text) const

@@ -127,6 +127,9 @@ private slots:
         QTest::newRow("sign under the run") << "-1/-2" << "2" << "Richtig gerechnet – schreibe 1/2 statt -1/-2.";
         QTest::newRow("both") << "0,5" << "2,0" << "Richtig gerechnet – schreibe 1/2 statt 0,5 und 2 statt 2,0.";
         QTest::newRow("wrong value") << "2" << "1/2" << "";
+        // "Richtig gerechnet" would praise the wrong other box.
+        QTest::newRow("form of m, wrong c") << "0,5" << "3" << "";
+        QTest::newRow("wrong m, form of c") << "2" << "+2" << "";
         QTest::newRow("not a number") << "x" << "" << "";
     }
     void formhinweis()

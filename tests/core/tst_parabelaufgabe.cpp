@@ -539,10 +539,11 @@ void TestParabelAufgabe::formhinweis_data()
                               << "Richtig gerechnet – schreibe nichts statt 1.";
     QTest::newRow("plus sign") << 1 << false << 3 << 7 << 2 << eins << true << false
                                << QStringList{"+", "-4", "6", ""} << "Richtig gerechnet – schreibe nichts statt +.";
-    QTest::newRow("wrong value") << 1 << false << 3 << 7 << 2 << eins << true << false
-                                 << QStringList{"+", "-4", "7", ""} << "Richtig gerechnet – schreibe nichts statt +.";
-    QTest::newRow("wrong value only") << 1 << false << 3 << 7 << 2 << eins << true << false
-                                      << QStringList{"", "4", "+6", ""} << "Richtig gerechnet – schreibe 6 statt +6.";
+    // A wrong value in another box: no "Richtig gerechnet", whatever the form of the others.
+    QTest::newRow("wrong value beside a form") << 1 << false << 3 << 7 << 2 << eins << true << false
+                                               << QStringList{"+", "-4", "7", ""} << keiner;
+    QTest::newRow("wrong value before a form") << 1 << false << 3 << 7 << 2 << eins << true << false
+                                               << QStringList{"", "4", "+6", ""} << keiner;
     QTest::newRow("right") << 1 << false << 3 << 7 << 2 << eins << true << false << QStringList{"", "-4", "6", ""}
                            << keiner;
     QTest::newRow("wrong sign") << 1 << false << 3 << 7 << 2 << eins << true << false

@@ -143,10 +143,16 @@ void TestWertetabellenAufgabe::formHints()
     WertetabellenAufgabe::Texte spalte2 = y;
     spalte2[1] = text;
     QCOMPARE(a.formhinweis(regel, "-3", spalte2).value_or(QString()), hinweis);
-    // The rule comes before the columns.
+    // The rule comes before the columns; a wrong value anywhere leaves no hint at all.
     spalte2[1] = QStringLiteral("-12/4");
+    const bool liestSichRichtig = text == QLatin1String("-03");
     QCOMPARE(a.formhinweis({text, text, text, text, text}, "-3", spalte2).value_or(QString()),
-             hinweis.isEmpty() ? QStringLiteral("Richtig gerechnet – schreibe -3 statt -12/4.") : hinweis);
+             !hinweis.isEmpty()   ? hinweis
+             : liestSichRichtig ? QStringLiteral("Richtig gerechnet – schreibe -3 statt -12/4.")
+                                : QString());
+    WertetabellenAufgabe::Texte falsch = y;
+    falsch[3] = QStringLiteral("1");
+    QVERIFY(!a.formhinweis({text, text, text, text, text}, "-3", falsch));
     QVERIFY(!a.formhinweis(regel, "-3", y));
 }
 

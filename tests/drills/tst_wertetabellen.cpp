@@ -712,7 +712,10 @@ private slots:
             QTest::mouseClick(button(dlg, "Button1"), Qt::LeftButton);
             QVERIFY(message(dlg).endsWith(QStringLiteral("Fehler in Spalte 1; 3; 4;"))
                     || message(dlg).endsWith(QStringLiteral("Fehler in Spalte 1; 2; 4; 5;")));
-            QVERIFY(!hint(dlg).isEmpty());
+            // A hint never stands beside a wrong value; the layout still holds the longest of both at once.
+            QVERIFY(hint(dlg).isEmpty());
+            kind<tk::Label>(dlg, "Formhinweis")->setText(
+                QStringLiteral("Richtig gerechnet – schreibe -133 statt „-133 “."));
             for (const char *name : {"Loesungsweg", "Formhinweis", "Label1"}) {
                 auto *neu = kind<QWidget>(dlg, name);
                 QVERIFY(neu->isVisible());
