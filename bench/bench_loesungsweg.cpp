@@ -21,10 +21,8 @@ const char *const kEintraege[] = {"Normalparabel", "Geraden1", "SchnittpunktvonG
 Loesungswegzeige *vorbereitet(const char *eintrag)
 {
     bench::waehle(eintrag);
-    QWidget *fenster = QApplication::activeWindow();
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (!fenster && w->isVisible() && w->objectName() != QLatin1String("Main"))
-            fenster = w;
+    Uebung *uebung = bench::anwendung().uebung(QString::fromLatin1(eintrag));
+    QWidget *fenster = uebung ? uebung->fenster() : nullptr;
     if (!fenster)
         return nullptr;
     for (QPushButton *b : fenster->findChildren<QPushButton *>())
@@ -58,6 +56,7 @@ static void BM_LoesungswegZeigen(benchmark::State &state)
     }
     state.SetLabel(eintrag);
     zeige->sperren();
+    fenster->hide();
     bench::stoppuhrAnhalten();
 }
 // Repetitions give the median across runs, the figure the target is set for.
