@@ -106,9 +106,12 @@ void LoesungswegFenster::platzieren(bool neuerOrt)
     const QRect frei = bildschirm ? bildschirm->availableGeometry() : QRect(0, 0, 1024, 768);
     // The frame the window manager adds around the window: its own once it has been shown, until then that of its
     // exercise window.
-    const QSize rahmenZugabe = isVisible() ? frameGeometry().size() - size()
-                             : uebung      ? uebung->frameGeometry().size() - uebung->size()
-                                           : QSize(0, 0);
+    // Window managers report a frame late, some only after the first move: at least a title bar is allowed for, so
+    // that the solution's title bar, by which the pupil moves it, never lies above the screen.
+    const QSize rahmenZugabe = (isVisible() ? frameGeometry().size() - size()
+                                : uebung    ? uebung->frameGeometry().size() - uebung->size()
+                                            : QSize(0, 0))
+                                   .expandedTo(QSize(0, kTitelleiste));
     QRect uebungsRahmen = uebung ? uebung->frameGeometry() : QRect();
     int rechts = frei.right() - uebungsRahmen.right() - rahmenZugabe.width();
     int links = uebungsRahmen.left() - frei.left() - rahmenZugabe.width();
@@ -145,9 +148,12 @@ void LoesungswegFenster::platzieren(bool neuerOrt)
         ort = pos();
     const QSize aussen = QSize(breite, hoehe) + rahmenZugabe;
     ort.setX(std::clamp(ort.x(), frei.left(), std::max(frei.left(), frei.right() + 1 - aussen.width())));
-    ort.setY(std::clamp(ort.y(), frei.top(), std::max(frei.top(), frei.bottom() + 1 - aussen.height())));
+    // Until the window manager has told its frame, move() places the window's inside, and the title bar goes on top.
+    const int oben = frei.top() + (frameGeometry().top() < geometry().top() ? 0 : rahmenZugabe.height());
+    ort.setY(std::clamp(ort.y(), oben, std::max(oben, frei.bottom() + 1 - aussen.height() + (oben - frei.top()))));
     move(ort);
 }
+
 Loesungswegzeige::Loesungswegzeige(QWidget *uebungsfenster, QPushButton *knopf, std::function<Loesungsweg()> quelle)
     : QObject(uebungsfenster)
     , m_knopf(knopf)

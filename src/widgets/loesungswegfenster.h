@@ -29,6 +29,7 @@ public:
 private:
     static constexpr int kMindestbreite = 360;
     static constexpr int kHoechstbreite = 620;
+    static constexpr int kTitelleiste = 32;
 
     // Sizes the window to its text and, when `neuerOrt`, places it; it always stays on the screen.
     void platzieren(bool neuerOrt);
