@@ -78,26 +78,6 @@ QuadratgleichungsDialog::QuadratgleichungsDialog(const Umgebung &umgebung, QWidg
     tk::escapeCloses(this, m_schliessen);
 }
 
-void QuadratgleichungsDialog::hideEvent(QHideEvent *event)
-{
-    // The worked solution is a window of its own beside this one: it goes with it. The task and the button stay.
-    if (!event->spontaneous())
-        m_loesungsweg->fenster()->hide();
-    QDialog::hideEvent(event);
-}
-
-void QuadratgleichungsDialog::keyPressEvent(QKeyEvent *event)
-{
-    // Enter in an answer box has checked already (the box passes the key on): the dialog's default button must not
-    // act on it a second time.
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
-        && qobject_cast<QLineEdit *>(focusWidget())) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
-}
-
 void QuadratgleichungsDialog::oeffnen(int modus)
 {
     m_umgebung.zufall.neuSaeen();

@@ -32,10 +32,6 @@ public:
 public slots:
     void pruefen();
 
-protected:
-    void keyPressEvent(QKeyEvent *event) override;
-    void hideEvent(QHideEvent *event) override;
-
 private:
     // Writes the message line; a long message wraps over the width of the dialog, above the hint line. Below it, the
     // wanted-form hint (or nothing).

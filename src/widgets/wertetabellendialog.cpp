@@ -155,26 +155,6 @@ void WertetabellenDialog::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
 }
 
-void WertetabellenDialog::hideEvent(QHideEvent *event)
-{
-    // The worked solution is a window of its own beside this one: it goes with it. The task and the button stay.
-    if (!event->spontaneous())
-        m_loesungsweg->fenster()->hide();
-    QDialog::hideEvent(event);
-}
-
-void WertetabellenDialog::keyPressEvent(QKeyEvent *event)
-{
-    // Enter in an answer box has checked the table already (the box passes the key on): the dialog's default
-    // button must not act on it a second time.
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
-        && qobject_cast<QLineEdit *>(focusWidget())) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
-}
-
 bool WertetabellenDialog::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::FocusIn)
