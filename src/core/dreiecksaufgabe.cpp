@@ -377,10 +377,10 @@ std::optional<QString> DreiecksAufgabe::formhinweis(int groesse, const QString &
     const QString gewollt = zahltext(groesse);
     if (getippt == gewollt)
         return std::nullopt;
-    QString zahl = getippt.trimmed();
+    QString zahl = eingabeform::ohneLeerzeichen(getippt);
     const QString einheit = groesse < 3 ? QStringLiteral("cm") : QStringLiteral("°");
     if (zahl.endsWith(einheit))
-        zahl = zahl.chopped(einheit.size()).trimmed();
+        zahl = eingabeform::ohneLeerzeichen(zahl.chopped(einheit.size()));
     const auto wert = eingabeform::lies(zahl);
     if (!wert || wert->betrag() > Bruch(100000))
         return std::nullopt;

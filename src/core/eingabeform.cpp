@@ -14,6 +14,10 @@ std::optional<std::int64_t> ganz(const QString &ziffern)
 {
     if (ziffern.isEmpty() || ziffern.size() > kStellen)
         return std::nullopt;
+    // Digits alone: Qt's conversion would also pass over white space around them.
+    for (const QChar z : ziffern)
+        if (z < QLatin1Char('0') || z > QLatin1Char('9'))
+            return std::nullopt;
     bool ok = false;
     const qlonglong wert = ziffern.toLongLong(&ok);
     if (!ok)
@@ -28,7 +32,7 @@ std::optional<Bruch> ohneVorzeichen(const QString &text)
     static const QRegularExpression bruch(QStringLiteral("^(?:(\\d+)_)?(\\d+)/(\\d+)$"));
     if (text == QStringLiteral("½"))
         return Bruch(1, 2);
-    if (const auto g = ganz(text); g && !text.contains(QLatin1Char('+')) && !text.contains(QLatin1Char('-')))
+    if (const auto g = ganz(text))
         return Bruch(*g);
     if (const auto m = dezimal.match(text); m.hasMatch()) {
         const QString vorn = m.captured(1).isEmpty() ? QStringLiteral("0") : m.captured(1);
@@ -63,13 +67,23 @@ std::optional<Bruch> ohneVorzeichen(const QString &text)
 
 } // namespace
 
+QString ohneLeerzeichen(const QString &text)
+{
+    qsizetype anfang = 0, ende = text.size();
+    while (anfang < ende && text.at(anfang) == QLatin1Char(' '))
+        ++anfang;
+    while (ende > anfang && text.at(ende - 1) == QLatin1Char(' '))
+        --ende;
+    return text.mid(anfang, ende - anfang);
+}
+
 std::optional<Bruch> lies(const QString &text)
 {
-    QString t = text.trimmed();
+    QString t = ohneLeerzeichen(text);
     bool negativ = false;
     if (t.startsWith(QLatin1Char('+')) || t.startsWith(QLatin1Char('-')) || t.startsWith(QChar(0x2212))) {
         negativ = !t.startsWith(QLatin1Char('+'));
-        t = t.mid(1).trimmed();
+        t = ohneLeerzeichen(t.mid(1));
     }
     // A sign on either part of a fraction: "-3/4", "3/-4".
     if (const int strich = t.indexOf(QLatin1Char('/')); strich >= 0 && t.mid(strich + 1).startsWith(QLatin1Char('-'))) {

@@ -12,6 +12,10 @@
 
 namespace eingabeform {
 
+// The text without the blanks around it, as a pupil types them. A line break, a tab or another space character pasted
+// in stays: it is no part of a typed number, and would break the hint's line.
+QString ohneLeerzeichen(const QString &text);
+
 // The value of a number as a pupil may type it: blanks around it, a leading "+" or "-", leading zeros, a decimal
 // comma or point ("0,5", ".5"), a fraction "a/b" (also unreduced or with a sign on either part), a mixed number
 // "1_1/2", or "½". None for anything else, for a zero denominator and for values beyond what the tasks use.

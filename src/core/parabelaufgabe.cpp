@@ -259,7 +259,7 @@ std::optional<QString> ParabelAufgabe::formhinweis(const std::array<QString, 4> 
     // The sign box of a normal parabola or a power function holds "-" or nothing; "1", "+1" and "+" say the same
     // as nothing, "-1" the same as "-".
     const auto vorzeichen = [](const QString &text) -> std::optional<int> {
-        const QString t = text.trimmed();
+        const QString t = eingabeform::ohneLeerzeichen(text);
         if (t.isEmpty() || t == QLatin1String("+") || t == QLatin1String("1") || t == QLatin1String("+1"))
             return 1;
         if (t == QLatin1String("-") || t == QLatin1String("-1") || t == QString(QChar(0x2212)))

@@ -33,6 +33,9 @@ void TestEingabeform::lies_data()
     QTest::newRow("mixed") << "-1_1/2" << true << qint64(-3) << qint64(2);
     QTest::newRow("half sign") << "½" << true << qint64(1) << qint64(2);
     QTest::newRow("empty") << "" << false << qint64(0) << qint64(0);
+    QTest::newRow("pasted line break") << "\r\n5" << false << qint64(0) << qint64(0);
+    QTest::newRow("pasted tab") << "5\t" << false << qint64(0) << qint64(0);
+    QTest::newRow("no-break space") << "\u00a05" << false << qint64(0) << qint64(0);
     QTest::newRow("zero denominator") << "3/0" << false << qint64(0) << qint64(0);
     QTest::newRow("two signs in front") << "+-3" << false << qint64(0) << qint64(0);
     QTest::newRow("letters") << "3x" << false << qint64(0) << qint64(0);
