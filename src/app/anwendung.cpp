@@ -9,6 +9,7 @@
 
 #include <QKeySequence>
 #include <QPushButton>
+#include <QSettings>
 #include <QShortcut>
 
 // The icon and the help pages are resources of the application library, which programs link statically: the linker
@@ -18,13 +19,29 @@ static void ressourcenEinbinden()
     Q_INIT_RESOURCE(murvantel);
 }
 
+namespace {
+
+const QString kSchwierigkeitSchluessel = QStringLiteral("schwierigkeitsgrad");
+
+// The pupil's preferences, in the user's configuration folder (~/.config/murvantel/murvantel.conf).
+QSettings einstellungen()
+{
+    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("murvantel"), QStringLiteral("murvantel"));
+}
+
+} // namespace
+
 Anwendung::Anwendung(Zufall &zufall, tk::Dialogfuehrung &dialoge)
-    : m_umgebung{zufall, dialoge}
+    : m_umgebung{zufall, dialoge, m_schwierigkeit}
     , m_punktestand(std::make_unique<Punktestand>())
     , m_hauptfenster(std::make_unique<Hauptfenster>())
 {
     ressourcenEinbinden();
     connect(m_hauptfenster.get(), &Hauptfenster::uebungGewaehlt, this, &Anwendung::oeffne);
+    m_schwierigkeit = schwierigkeit::ausName(einstellungen().value(kSchwierigkeitSchluessel).toString())
+                          .value_or(Schwierigkeit::Mittel);
+    m_hauptfenster->zeigeSchwierigkeit(m_schwierigkeit);
+    connect(m_hauptfenster.get(), &Hauptfenster::schwierigkeitGewaehlt, this, &Anwendung::setzeSchwierigkeit);
     connect(m_hauptfenster.get(), &Hauptfenster::auswertungAnzeigen, this, [this] { auswertung().anzeigen(); });
     connect(m_hauptfenster.get(), &Hauptfenster::auswertungLoeschen, m_punktestand.get(), &Punktestand::loeschen);
     hilfeVerbinden(m_hauptfenster.get(), [] { return QStringLiteral("uebersicht.html"); });
@@ -38,6 +55,13 @@ Anwendung::~Anwendung()
     m_uebungen.clear();
     m_auswertung.reset();
     m_hauptfenster.reset();
+}
+
+void Anwendung::setzeSchwierigkeit(Schwierigkeit schwierigkeit)
+{
+    m_schwierigkeit = schwierigkeit;
+    m_hauptfenster->zeigeSchwierigkeit(schwierigkeit);
+    einstellungen().setValue(kSchwierigkeitSchluessel, schwierigkeit::name(schwierigkeit));
 }
 
 AuswertungsDialog &Anwendung::auswertung()

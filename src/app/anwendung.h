@@ -35,6 +35,10 @@ public:
     // opens none.
     Uebung *uebung(const QString &eintrag);
 
+    // The difficulty every exercise makes its tasks at; remembered between runs.
+    Schwierigkeit schwierigkeit() const { return m_schwierigkeit; }
+    void setzeSchwierigkeit(Schwierigkeit schwierigkeit);
+
     // Opens an exercise from its menu entry.
     void oeffne(const uebungsregister::Platz &platz);
 
@@ -42,6 +46,7 @@ private:
     // F1, and the window's help button if it has one, show the window's help page.
     void hilfeVerbinden(QWidget *fenster, std::function<QString()> seite);
 
+    Schwierigkeit m_schwierigkeit = Schwierigkeit::Mittel;
     Umgebung m_umgebung;
     std::unique_ptr<Punktestand> m_punktestand;
     std::unique_ptr<Hauptfenster> m_hauptfenster;

@@ -5,6 +5,7 @@
 #include "toolkit.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QCoreApplication>
 #include <QHash>
 #include <QMenu>
@@ -38,7 +39,18 @@ Hauptfenster::Hauptfenster(QWidget *parent)
     menuBar()->setObjectName(QStringLiteral("MainMenu1"));
 
     QMenu *voreinstellungen = untermenue(nullptr, "Voreinstellungen1", QStringLiteral("&Voreinstellungen"));
-    geplant(voreinstellungen, "Schwierigkeitsgrad1", QStringLiteral("&Schwierigkeitsgrad"));
+    // The difficulty: three checkable entries, one of them always checked.
+    QMenu *grad = untermenue(voreinstellungen, "Schwierigkeitsgrad1", QStringLiteral("&Schwierigkeitsgrad"));
+    auto *stufen = new QActionGroup(grad);
+    static const char *const stufenNamen[] = {"SchwierigkeitLeicht", "SchwierigkeitMittel", "SchwierigkeitSchwer"};
+    int i = 0;
+    for (const Schwierigkeit s : {Schwierigkeit::Leicht, Schwierigkeit::Mittel, Schwierigkeit::Schwer}) {
+        QAction *a = eintragIn(grad, stufenNamen[i++], u'&' + schwierigkeit::name(s));
+        a->setCheckable(true);
+        a->setData(static_cast<int>(s));
+        stufen->addAction(a);
+        connect(a, &QAction::triggered, this, [this, s] { emit schwierigkeitGewaehlt(s); });
+    }
     voreinstellungen->addSeparator()->setObjectName(QStringLiteral("N1"));
     connect(eintragIn(voreinstellungen, "Beenden1", QStringLiteral("B&eenden")), &QAction::triggered, this,
             &QWidget::close);
@@ -71,6 +83,13 @@ QMenu *Hauptfenster::untermenue(QMenu *ober, const char *name, const QString &ti
     menue->setObjectName(QString::fromLatin1(name) + QStringLiteral("Menu"));
     menue->menuAction()->setObjectName(QString::fromLatin1(name));
     return menue;
+}
+
+void Hauptfenster::zeigeSchwierigkeit(Schwierigkeit schwierigkeit)
+{
+    for (QAction *a : findChildren<QAction *>())
+        if (a->isCheckable() && a->objectName().startsWith(QLatin1String("Schwierigkeit")))
+            a->setChecked(a->data().toInt() == static_cast<int>(schwierigkeit));
 }
 
 QAction *Hauptfenster::eintrag(const QString &name) const

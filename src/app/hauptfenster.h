@@ -3,6 +3,7 @@
 // evaluation and out of the program.
 #pragma once
 
+#include "schwierigkeit.h"
 #include "uebungsregister.h"
 
 #include <QMainWindow>
@@ -18,11 +19,14 @@ public:
 
     // A menu entry by its objectName ("Normalparabel", "Lschen1", …).
     QAction *eintrag(const QString &name) const;
+    // Checks the difficulty's entry under Voreinstellungen › Schwierigkeitsgrad.
+    void zeigeSchwierigkeit(Schwierigkeit schwierigkeit);
 
 signals:
     void uebungGewaehlt(const uebungsregister::Platz &platz);
     void auswertungAnzeigen();
     void auswertungLoeschen();
+    void schwierigkeitGewaehlt(Schwierigkeit schwierigkeit);
 
 protected:
     // Closing the main window ends the program, whatever other windows are open.

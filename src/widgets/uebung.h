@@ -3,6 +3,7 @@
 // page and hears of its judged answers.
 #pragma once
 
+#include "schwierigkeit.h"
 #include "toolkit.h"
 #include "zufall.h"
 
@@ -28,11 +29,13 @@ signals:
     void uebungszeit(bool laeuft);
 };
 
-// What the application gives every exercise window: the source of its random draws and the one that puts message
-// boxes and modal windows before the pupil.
+// What the application gives every exercise window: the source of its random draws, the one that puts message boxes
+// and modal windows before the pupil, and the difficulty.
 struct Umgebung {
     Zufall &zufall;
     tk::Dialogfuehrung &dialoge;
+    // The difficulty chosen under Voreinstellungen, read whenever a task is made.
+    const Schwierigkeit &schwierigkeit;
 };
 
 class Uebung

@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QStandardPaths>
 
 namespace testsupport {
 
@@ -33,6 +34,8 @@ Zufall &eingerichtet(Zufall &zufall)
 {
     // Qt is set up once for the test program, as the program's start sets it up.
     static const bool einmal = [] {
+        // Preferences and kept answers go to Qt's test folders, never to the user's own.
+        QStandardPaths::setTestModeEnabled(true);
         start::richteEin(*qobject_cast<QApplication *>(QCoreApplication::instance()));
         return true;
     }();
@@ -47,6 +50,8 @@ Programm::Programm(std::optional<std::uint64_t> keim)
     , m_skript(eingerichtet(m_generator))
     , m_anwendung(m_skript, m_dialoge)
 {
+    // Every test starts at the middle difficulty, whatever an earlier test left in the preferences.
+    m_anwendung.setzeSchwierigkeit(Schwierigkeit::Mittel);
 }
 
 Programm::~Programm() = default;

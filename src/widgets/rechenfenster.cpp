@@ -1,0 +1,257 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "rechenfenster.h"
+
+#include "loesungswegfenster.h"
+#include "urteil.h"
+
+#include <QButtonGroup>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kWahlen = 3;
+
+QPushButton *knopf(QWidget *parent, const char *name, const QString &text, const QString &tipp)
+{
+    auto *k = new QPushButton(text, parent);
+    k->setObjectName(QString::fromLatin1(name));
+    k->setToolTip(tipp);
+    // Enter belongs to the answer boxes (it checks); a button is pressed with Space or its Alt key.
+    k->setAutoDefault(false);
+    return k;
+}
+
+} // namespace
+
+RechenFenster::RechenFenster(const Umgebung &umgebung, const Art &art, std::unique_ptr<Rechenthema> thema,
+                             QWidget *parent)
+    : QDialog(parent)
+    , m_umgebung(umgebung)
+    , m_art(art)
+    , m_thema(std::move(thema))
+{
+    setObjectName(QString::fromLatin1(art.name));
+    setWindowTitle(art.titel);
+    setFont(tk::font(QStringLiteral("MS Sans Serif"), 16));
+
+    m_spalte = new QVBoxLayout(this);
+    m_spalte->setSpacing(10);
+
+    m_aufgabentext = new QLabel(this);
+    m_aufgabentext->setObjectName(QStringLiteral("Aufgabe"));
+    m_aufgabentext->setFont(tk::font(QStringLiteral("MS Sans Serif"), 20, true));
+    m_aufgabentext->setWordWrap(true);
+    m_aufgabentext->setTextFormat(Qt::PlainText);
+    m_aufgabentext->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_aufgabentext->setMinimumWidth(420);
+    m_spalte->addWidget(m_aufgabentext);
+
+    m_format = new QLabel(this);
+    m_format->setObjectName(QStringLiteral("Format"));
+    m_format->setWordWrap(true);
+    m_format->setTextFormat(Qt::PlainText);
+    m_spalte->addWidget(m_format);
+
+    m_wahlrahmen = new QGroupBox(QStringLiteral("Lösungsmenge"), this);
+    m_wahlrahmen->setObjectName(QStringLiteral("Wahl"));
+    auto *wahlzeile = new QVBoxLayout(m_wahlrahmen);
+    m_wahl = new QButtonGroup(this);
+    static const char *const wahlNamen[kWahlen] = {"Wahl1", "Wahl2", "Wahl3"};
+    for (int i = 0; i < kWahlen; ++i) {
+        auto *w = new QRadioButton(m_wahlrahmen);
+        w->setObjectName(QString::fromLatin1(wahlNamen[i]));
+        m_wahl->addButton(w, i);
+        wahlzeile->addWidget(w);
+        m_wahlknoepfe.append(w);
+    }
+    connect(m_wahl, &QButtonGroup::idToggled, this, [this](int, bool an) {
+        if (an)
+            wahlGeaendert();
+    });
+    m_spalte->addWidget(m_wahlrahmen);
+
+    auto *raster = new QGridLayout;
+    raster->setColumnStretch(1, 1);
+    static const char *const feldNamen[kFelder] = {"Feld1", "Feld2", "Feld3", "Feld4"};
+    static const char *const namensNamen[kFelder] = {"FeldName1", "FeldName2", "FeldName3", "FeldName4"};
+    const QFont gross = tk::font(QStringLiteral("MS Sans Serif"), 19, true);
+    for (int i = 0; i < kFelder; ++i) {
+        auto *name = new QLabel(this);
+        name->setObjectName(QString::fromLatin1(namensNamen[i]));
+        name->setFont(gross);
+        auto *feld = new QLineEdit(this);
+        feld->setObjectName(QString::fromLatin1(feldNamen[i]));
+        feld->setFont(gross);
+        feld->setMaxLength(tk::kAntwortlaenge);
+        feld->setMinimumWidth(220);
+        name->setBuddy(feld);
+        raster->addWidget(name, i, 0, Qt::AlignRight);
+        raster->addWidget(feld, i, 1);
+        m_feldnamen.append(name);
+        m_felder.append(feld);
+    }
+    m_spalte->addLayout(raster);
+
+    m_meldung = new tk::Label(this, "Meldung", {}, QString(), tk::font(QStringLiteral("MS Sans Serif"), 16, true),
+                              false);
+    m_meldung->setWordWrap(true);
+    m_meldung->setAnnounce(true);
+    m_spalte->addWidget(m_meldung);
+    m_formhinweis = new tk::Label(this, "Formhinweis", {}, QString(), font(), false);
+    m_formhinweis->setWordWrap(true);
+    m_formhinweis->setAnnounce(true);
+    m_spalte->addWidget(m_formhinweis);
+
+    auto *knoepfe = new QHBoxLayout;
+    m_pruefen = knopf(this, "Pruefen", QStringLiteral("&Prüfen"), QStringLiteral("Prüft die Antwort (Eingabetaste)"));
+    m_neu = knopf(this, "Neu", QStringLiteral("&Neu"), QStringLiteral("Stellt eine neue Aufgabe"));
+    m_loesungswegKnopf = knopf(this, "Loesungsweg", QStringLiteral("Lösungs&weg"),
+                               QStringLiteral("Zeigt den Lösungsweg, sobald die Antwort geprüft ist"));
+    m_hilfe = knopf(this, "HelpBtn", QStringLiteral("&Hilfe"), QStringLiteral("Zeigt die Hilfe zu diesem Fenster (F1)"));
+    m_schliessen = knopf(this, "Schliessen", QStringLiteral("Schlie&ßen"), QStringLiteral("Schließt das Fenster (Esc)"));
+    for (QPushButton *k : {m_pruefen, m_neu, m_loesungswegKnopf, m_hilfe, m_schliessen})
+        knoepfe->addWidget(k);
+    m_spalte->addLayout(knoepfe);
+    m_spalte->setSizeConstraint(QLayout::SetMinimumSize);
+
+    m_pruefen->setAccessibleName(QStringLiteral("Prüfen"));
+    m_neu->setAccessibleName(QStringLiteral("Neu: neue Aufgabe"));
+    m_schliessen->setAccessibleName(QStringLiteral("Schließen"));
+
+    connect(m_pruefen, &QPushButton::clicked, this, &RechenFenster::pruefen);
+    connect(m_neu, &QPushButton::clicked, this, &RechenFenster::neueAufgabe);
+    connect(m_schliessen, &QPushButton::clicked, this, &QWidget::hide);
+    m_loesungsweg = new Loesungswegzeige(this, m_loesungswegKnopf, [this] {
+        return m_aufgabe ? m_aufgabe->loesungsweg() : Loesungsweg{};
+    });
+    tk::enterChecks(this, m_pruefen);
+    tk::escapeCloses(this, m_schliessen);
+    felderZeigen();
+}
+
+RechenFenster::~RechenFenster() = default;
+
+void RechenFenster::setzeBild(QWidget *bild)
+{
+    // Below the format line, above the choice and the boxes.
+    m_spalte->insertWidget(2, bild);
+}
+
+void RechenFenster::oeffnen(int modus)
+{
+    Q_UNUSED(modus);
+    m_umgebung.zufall.neuSaeen();
+    if (!m_aufgabe)
+        neueAufgabe();
+    tk::showWindow(this);
+    if (!m_felder.isEmpty() && m_felder.first()->isVisible())
+        m_felder.first()->setFocus(Qt::OtherFocusReason);
+}
+
+void RechenFenster::neueAufgabe()
+{
+    m_aufgabe = m_thema->erzeuge(m_umgebung.zufall, m_umgebung.schwierigkeit);
+    m_aufgabentext->setText(m_aufgabe->aufgabentext());
+    m_aufgabentext->setAccessibleName(QStringLiteral("Aufgabe: ") + m_aufgabe->aufgabentext());
+    felderZeigen();
+    zuruecksetzen();
+    emit aufgabeGestellt();
+}
+
+void RechenFenster::felderZeigen()
+{
+    const QList<Antwortfeld> felder = m_aufgabe ? m_aufgabe->felder() : QList<Antwortfeld>{};
+    Q_ASSERT(felder.size() <= kFelder);
+    for (int i = 0; i < kFelder; ++i) {
+        const bool benutzt = i < felder.size();
+        m_feldnamen[i]->setVisible(benutzt);
+        m_felder[i]->setVisible(benutzt);
+        if (!benutzt)
+            continue;
+        m_feldnamen[i]->setText(felder[i].name);
+        m_felder[i]->setAccessibleName(felder[i].name);
+        m_felder[i]->setAccessibleDescription(felder[i].beschreibung);
+        m_felder[i]->setToolTip(felder[i].beschreibung);
+    }
+    const QString format = m_aufgabe ? m_aufgabe->formhinweis() : QString();
+    m_format->setText(format);
+    m_format->setVisible(!format.isEmpty());
+
+    const QStringList wahl = m_aufgabe ? m_aufgabe->wahlmoeglichkeiten() : QStringList{};
+    Q_ASSERT(wahl.size() <= kWahlen);
+    m_wahlrahmen->setVisible(!wahl.isEmpty());
+    for (int i = 0; i < kWahlen; ++i) {
+        m_wahlknoepfe[i]->setVisible(i < wahl.size());
+        m_wahlknoepfe[i]->setText(i < wahl.size() ? wahl[i] : QString());
+    }
+    m_pruefen->setEnabled(m_aufgabe != nullptr);
+}
+
+void RechenFenster::wahlGeaendert()
+{
+    if (!m_aufgabe)
+        return;
+    const QList<bool> benutzt = m_aufgabe->felderFuerWahl(m_wahl->checkedId());
+    for (int i = 0; i < benutzt.size() && i < kFelder; ++i) {
+        m_felder[i]->setEnabled(benutzt[i]);
+        m_feldnamen[i]->setEnabled(benutzt[i]);
+    }
+}
+
+void RechenFenster::zuruecksetzen()
+{
+    for (QLineEdit *feld : std::as_const(m_felder)) {
+        feld->clear();
+        feld->setEnabled(true);
+    }
+    for (QLabel *name : std::as_const(m_feldnamen))
+        name->setEnabled(true);
+    // A choice the pupil has not made yet: no option is checked.
+    m_wahl->setExclusive(false);
+    for (QRadioButton *w : std::as_const(m_wahlknoepfe))
+        w->setChecked(false);
+    m_wahl->setExclusive(true);
+    zeigeMeldung(QString(), std::nullopt);
+    m_loesungsweg->sperren();
+    if (m_aufgabe && m_aufgabe->wahlmoeglichkeiten().isEmpty() && !m_felder.isEmpty())
+        m_felder.first()->setFocus(Qt::OtherFocusReason);
+    else if (m_aufgabe)
+        m_wahlknoepfe.first()->setFocus(Qt::OtherFocusReason);
+}
+
+QStringList RechenFenster::eingaben() const
+{
+    QStringList texte;
+    const qsizetype anzahl = m_aufgabe ? m_aufgabe->felder().size() : 0;
+    for (qsizetype i = 0; i < anzahl; ++i)
+        texte.append(m_felder[i]->text());
+    return texte;
+}
+
+void RechenFenster::pruefen()
+{
+    if (!m_aufgabe) {
+        zeigeMeldung(urteilstext::text(KeineAufgabe{}), std::nullopt);
+        return;
+    }
+    const Pruefung p = m_aufgabe->pruefe(eingaben(), m_wahl->checkedId());
+    zeigeMeldung(p.meldung, p.hinweis);
+    if (p.beurteilt()) {
+        melde(p.richtig(), false);
+        m_loesungsweg->freigeben();
+    }
+}
+
+void RechenFenster::zeigeMeldung(const QString &text, const std::optional<QString> &hinweis)
+{
+    m_meldung->setText(text);
+    m_formhinweis->setText(hinweis.value_or(QString()));
+    m_formhinweis->setVisible(hinweis.has_value());
+}

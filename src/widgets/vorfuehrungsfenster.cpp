@@ -1,0 +1,208 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "vorfuehrungsfenster.h"
+
+#include "loesungswegfenster.h"
+#include "zahlenstrahlbild.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+QPushButton *knopf(QWidget *parent, const char *name, const QString &text, const QString &tipp)
+{
+    auto *k = new QPushButton(text, parent);
+    k->setObjectName(QString::fromLatin1(name));
+    k->setToolTip(tipp);
+    // Enter belongs to the number boxes (it takes the numbers over); a button is pressed with Space or its Alt key.
+    k->setAutoDefault(false);
+    return k;
+}
+
+} // namespace
+
+VorfuehrungsFenster::VorfuehrungsFenster(const Umgebung &umgebung, const Art &art,
+                                         std::unique_ptr<Vorfuehrungsthema> thema, QWidget *parent)
+    : QDialog(parent)
+    , m_umgebung(umgebung)
+    , m_art(art)
+    , m_thema(std::move(thema))
+{
+    setObjectName(QString::fromLatin1(art.name));
+    setWindowTitle(art.titel);
+    setFont(tk::font(QStringLiteral("MS Sans Serif"), 16));
+
+    auto *spalte = new QVBoxLayout(this);
+    spalte->setSpacing(10);
+
+    m_aufgabe = new QLabel(this);
+    m_aufgabe->setObjectName(QStringLiteral("Aufgabe"));
+    m_aufgabe->setFont(tk::font(QStringLiteral("MS Sans Serif"), 20, true));
+    m_aufgabe->setWordWrap(true);
+    m_aufgabe->setTextFormat(Qt::PlainText);
+    m_aufgabe->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    spalte->addWidget(m_aufgabe);
+
+    // The own numbers: one row of named boxes and the button that takes them over.
+    auto *zeile = new QHBoxLayout;
+    auto *eigene = new QLabel(QStringLiteral("Eigene Zahlen:"), this);
+    eigene->setObjectName(QStringLiteral("EigeneZahlen"));
+    zeile->addWidget(eigene);
+    static const char *const zahlNamen[kZahlen] = {"Zahl1", "Zahl2", "Zahl3", "Zahl4"};
+    static const char *const zahlNamenNamen[kZahlen] = {"ZahlName1", "ZahlName2", "ZahlName3", "ZahlName4"};
+    const QList<Antwortfeld> felder = m_thema->eigeneZahlen();
+    Q_ASSERT(felder.size() <= kZahlen);
+    for (int i = 0; i < felder.size(); ++i) {
+        auto *name = new QLabel(felder[i].name, this);
+        name->setObjectName(QString::fromLatin1(zahlNamenNamen[i]));
+        auto *feld = new QLineEdit(this);
+        feld->setObjectName(QString::fromLatin1(zahlNamen[i]));
+        feld->setMaxLength(tk::kAntwortlaenge);
+        feld->setMinimumWidth(60);
+        feld->setAccessibleName(QStringLiteral("Eigene Zahl ") + felder[i].name);
+        feld->setAccessibleDescription(felder[i].beschreibung);
+        feld->setToolTip(felder[i].beschreibung);
+        name->setBuddy(feld);
+        zeile->addWidget(name);
+        zeile->addWidget(feld, 1);
+        m_zahlnamen.append(name);
+        m_zahlen.append(feld);
+    }
+    m_uebernehmen = knopf(this, "Uebernehmen", QStringLiteral("Ü&bernehmen"),
+                          QStringLiteral("Rechnet das Beispiel mit den eigenen Zahlen (Eingabetaste)"));
+    zeile->addWidget(m_uebernehmen);
+    spalte->addLayout(zeile);
+
+    m_schritteText = new tk::Label(this, "Schritte", {}, QString(), font(), false);
+    m_schritteText->setWordWrap(true);
+    m_schritteText->setTextFormat(Qt::PlainText);
+    m_schritteText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_schritteText->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_schritteText->setAnnounce(true);
+    m_rolle = new QScrollArea(this);
+    m_rolle->setObjectName(QStringLiteral("SchritteRolle"));
+    m_rolle->setWidget(m_schritteText);
+    m_rolle->setWidgetResizable(true);
+    m_rolle->setMinimumSize(560, 300);
+    m_rolle->setFocusPolicy(Qt::NoFocus);
+    spalte->addWidget(m_rolle, 1);
+
+    m_zahlenstrahl = new Zahlenstrahlbild(this);
+    m_zahlenstrahl->hide();
+    spalte->addWidget(m_zahlenstrahl);
+
+    m_meldung = new tk::Label(this, "Meldung", {}, QString(), tk::font(QStringLiteral("MS Sans Serif"), 16, true),
+                              false);
+    m_meldung->setWordWrap(true);
+    m_meldung->setAnnounce(true);
+    spalte->addWidget(m_meldung);
+
+    auto *knoepfe = new QHBoxLayout;
+    m_weiter = knopf(this, "Weiter", QStringLiteral("&Weiter"), QStringLiteral("Zeigt den nächsten Schritt"));
+    m_neu = knopf(this, "Neu", QStringLiteral("&Neu"), QStringLiteral("Zeigt ein neues Beispiel"));
+    m_loesungswegKnopf = knopf(this, "Loesungsweg", QStringLiteral("Lösungs&weg"),
+                               QStringLiteral("Zeigt alle Schritte auf einmal in einem eigenen Fenster"));
+    m_hilfe = knopf(this, "HelpBtn", QStringLiteral("&Hilfe"), QStringLiteral("Zeigt die Hilfe zu diesem Fenster (F1)"));
+    m_schliessen = knopf(this, "Schliessen", QStringLiteral("Schlie&ßen"), QStringLiteral("Schließt das Fenster (Esc)"));
+    for (QPushButton *k : {m_weiter, m_neu, m_loesungswegKnopf, m_hilfe, m_schliessen})
+        knoepfe->addWidget(k);
+    spalte->addLayout(knoepfe);
+
+    m_weiter->setAccessibleName(QStringLiteral("Weiter: nächster Schritt"));
+    m_neu->setAccessibleName(QStringLiteral("Neu: neues Beispiel"));
+    m_schliessen->setAccessibleName(QStringLiteral("Schließen"));
+
+    connect(m_weiter, &QPushButton::clicked, this, &VorfuehrungsFenster::weiter);
+    connect(m_neu, &QPushButton::clicked, this, &VorfuehrungsFenster::neueAufgabe);
+    connect(m_uebernehmen, &QPushButton::clicked, this, &VorfuehrungsFenster::uebernehmen);
+    connect(m_schliessen, &QPushButton::clicked, this, &QWidget::hide);
+    m_loesungsweg = new Loesungswegzeige(this, m_loesungswegKnopf, [this] {
+        return m_beispiel ? m_beispiel->loesungsweg() : Loesungsweg{};
+    });
+    tk::enterChecks(this, m_uebernehmen);
+    tk::escapeCloses(this, m_schliessen);
+}
+
+VorfuehrungsFenster::~VorfuehrungsFenster() = default;
+
+void VorfuehrungsFenster::oeffnen(int modus)
+{
+    Q_UNUSED(modus);
+    m_umgebung.zufall.neuSaeen();
+    if (!m_beispiel)
+        neueAufgabe();
+    tk::showWindow(this);
+    m_weiter->setFocus(Qt::OtherFocusReason);
+}
+
+void VorfuehrungsFenster::neueAufgabe()
+{
+    m_meldung->setText(QString());
+    zeigeBeispiel(m_thema->erzeuge(m_umgebung.zufall, m_umgebung.schwierigkeit));
+}
+
+void VorfuehrungsFenster::uebernehmen()
+{
+    QStringList texte;
+    for (const QLineEdit *feld : std::as_const(m_zahlen))
+        texte.append(feld->text());
+    auto ergebnis = m_thema->ausZahlen(texte);
+    if (auto *fehler = std::get_if<QString>(&ergebnis)) {
+        m_meldung->setText(*fehler);
+        return;
+    }
+    m_meldung->setText(QString());
+    zeigeBeispiel(std::move(std::get<std::unique_ptr<Beispiel>>(ergebnis)));
+}
+
+void VorfuehrungsFenster::zeigeBeispiel(std::unique_ptr<Beispiel> beispiel)
+{
+    m_beispiel = std::move(beispiel);
+    m_aufgabe->setText(m_beispiel->aufgabe());
+    m_aufgabe->setAccessibleName(QStringLiteral("Beispiel: ") + m_beispiel->aufgabe());
+    m_schritte = m_beispiel->schritte();
+    const QStringList zahlen = m_beispiel->zahlen();
+    for (int i = 0; i < m_zahlen.size() && i < zahlen.size(); ++i)
+        m_zahlen[i]->setText(zahlen[i]);
+    zuruecksetzen();
+    // A demonstration has nothing to check: the whole worked solution may be read at once.
+    m_loesungsweg->freigeben();
+}
+
+void VorfuehrungsFenster::zuruecksetzen()
+{
+    m_gezeigt = 0;
+    schritteZeigen();
+}
+
+void VorfuehrungsFenster::weiter()
+{
+    if (m_gezeigt < m_schritte.size()) {
+        ++m_gezeigt;
+        schritteZeigen();
+    }
+}
+
+void VorfuehrungsFenster::schritteZeigen()
+{
+    QStringList zeilen;
+    for (int i = 0; i < m_gezeigt; ++i)
+        zeilen.append(QStringLiteral("%1. %2").arg(i + 1).arg(m_schritte[i]));
+    m_schritteText->setText(zeilen.join(u'\n'));
+    const bool fertig = m_gezeigt >= m_schritte.size();
+    const std::optional<Zahlenstrahl> menge = m_beispiel ? m_beispiel->zahlenstrahl() : std::nullopt;
+    m_zahlenstrahl->setzeMenge(fertig ? menge : std::nullopt);
+    m_zahlenstrahl->setVisible(fertig && menge.has_value());
+    m_weiter->setEnabled(!fertig);
+    if (fertig && m_weiter->hasFocus())
+        m_neu->setFocus(Qt::OtherFocusReason);
+    // The newest step in view, once the label has taken its new height.
+    QTimer::singleShot(0, this, [this] { m_rolle->verticalScrollBar()->setValue(m_rolle->verticalScrollBar()->maximum()); });
+}
