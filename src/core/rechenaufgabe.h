@@ -37,6 +37,21 @@ struct Pruefung {
     bool richtig() const { return ergebnis == Ergebnis::Richtig; }
 };
 
+// The verdicts every calculation exercise speaks, so that they read alike in every window.
+namespace pruefung {
+// "Das Ergebnis ist richtig".
+Pruefung richtig();
+// "Das Ergebnis ist falsch".
+Pruefung falsch();
+// Each box judged on its own: "x ist richtig, y ist falsch." (names as the pupil sees them, without " ="); right only
+// when every box is.
+Pruefung jeFeld(const QList<std::pair<QString, bool>> &felder);
+// "Bitte alle Werte eingeben".
+Pruefung unvollstaendig();
+// "Bei x steht keine Zahl." and, on the second line, how to write it ("Schreibe z. B. -3/4 oder 2,5.").
+Pruefung unlesbar(const QString &feld, const QString &schreibweise);
+} // namespace pruefung
+
 class Rechenaufgabe
 {
 public:
