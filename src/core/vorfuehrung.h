@@ -40,6 +40,9 @@ public:
     virtual QStringList zahlen() const = 0;
     // The solution set drawn on a number line with the last step, where the demonstration has one.
     virtual std::optional<Zahlenstrahl> zahlenstrahl() const { return std::nullopt; }
+    // Steps laid out in columns (a long division written the school way) are shown in a fixed-width font, so that
+    // their blanks line the columns up.
+    virtual bool festeBreite() const { return false; }
 };
 
 class Vorfuehrungsthema

@@ -168,6 +168,7 @@ void VorfuehrungsFenster::zeigeBeispiel(std::unique_ptr<Beispiel> beispiel)
     m_aufgabe->setText(m_beispiel->aufgabe());
     m_aufgabe->setAccessibleName(QStringLiteral("Beispiel: ") + m_beispiel->aufgabe());
     m_schritte = m_beispiel->schritte();
+    m_schritteText->setFont(m_beispiel->festeBreite() ? tk::font(QStringLiteral("Courier New"), 16) : font());
     const QStringList zahlen = m_beispiel->zahlen();
     for (int i = 0; i < m_zahlen.size() && i < zahlen.size(); ++i)
         m_zahlen[i]->setText(zahlen[i]);
