@@ -21,6 +21,8 @@ struct Antwortfeld {
     QString name;
     // For screen readers and the tooltip: what goes in, with an example ("x als Bruch oder ganze Zahl, z. B. -3/4").
     QString beschreibung;
+    // Written after the box, where the answer closes around it: "}" of "D = ℝ \\ {" … "}". Mostly empty.
+    QString danach = {};
 };
 
 // What a check found. Only a right or wrong answer is judged (and counted); an incomplete or unreadable one is sent

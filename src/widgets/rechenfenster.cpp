@@ -81,6 +81,7 @@ RechenFenster::RechenFenster(const Umgebung &umgebung, const Art &art, std::uniq
     raster->setColumnStretch(1, 1);
     static const char *const feldNamen[kFelder] = {"Feld1", "Feld2", "Feld3", "Feld4"};
     static const char *const namensNamen[kFelder] = {"FeldName1", "FeldName2", "FeldName3", "FeldName4"};
+    static const char *const danachNamen[kFelder] = {"FeldDanach1", "FeldDanach2", "FeldDanach3", "FeldDanach4"};
     const QFont gross = tk::font(QStringLiteral("MS Sans Serif"), 19, true);
     for (int i = 0; i < kFelder; ++i) {
         auto *name = new QLabel(this);
@@ -94,8 +95,14 @@ RechenFenster::RechenFenster(const Umgebung &umgebung, const Art &art, std::uniq
         name->setBuddy(feld);
         raster->addWidget(name, i, 0, Qt::AlignRight);
         raster->addWidget(feld, i, 1);
+        auto *danach = new QLabel(this);
+        danach->setObjectName(QString::fromLatin1(danachNamen[i]));
+        danach->setFont(gross);
+        danach->hide();
+        raster->addWidget(danach, i, 2, Qt::AlignLeft);
         m_feldnamen.append(name);
         m_felder.append(feld);
+        m_feldDanach.append(danach);
     }
     m_spalte->addLayout(raster);
 
@@ -173,9 +180,11 @@ void RechenFenster::felderZeigen()
         const bool benutzt = i < felder.size();
         m_feldnamen[i]->setVisible(benutzt);
         m_felder[i]->setVisible(benutzt);
+        m_feldDanach[i]->setVisible(benutzt && !felder[i].danach.isEmpty());
         if (!benutzt)
             continue;
         m_feldnamen[i]->setText(felder[i].name);
+        m_feldDanach[i]->setText(felder[i].danach);
         m_felder[i]->setAccessibleName(felder[i].name);
         m_felder[i]->setAccessibleDescription(felder[i].beschreibung);
         m_felder[i]->setToolTip(felder[i].beschreibung);

@@ -79,6 +79,8 @@ private:
     QLabel *m_format;
     QList<QLabel *> m_feldnamen;
     QList<QLineEdit *> m_felder;
+    // What closes the answer after a box ("}"), hidden where a task has nothing there.
+    QList<QLabel *> m_feldDanach;
     QGroupBox *m_wahlrahmen;
     QButtonGroup *m_wahl;
     QList<QRadioButton *> m_wahlknoepfe;
