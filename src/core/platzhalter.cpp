@@ -15,9 +15,11 @@ public:
     QList<Antwortfeld> felder() const override { return {{QStringLiteral("x ="), QStringLiteral("die Summe")}}; }
     Pruefung pruefe(const QStringList &eingaben, int) const override
     {
+        if (eingaben.value(0).trimmed().isEmpty())
+            return pruefung::unvollstaendig();
         const auto x = eingabeform::lies(eingaben.value(0));
         if (!x)
-            return {Pruefung::Ergebnis::Unlesbar, QStringLiteral("Bitte eine Zahl eingeben"), std::nullopt};
+            return pruefung::unlesbar(QStringLiteral("x"), QStringLiteral("Schreibe eine ganze Zahl."));
         const bool richtig = *x == Bruch(m_a + 1);
         return {richtig ? Pruefung::Ergebnis::Richtig : Pruefung::Ergebnis::Falsch,
                 richtig ? QStringLiteral("Das Ergebnis ist richtig") : QStringLiteral("Das Ergebnis ist falsch"),

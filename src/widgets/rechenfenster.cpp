@@ -158,8 +158,17 @@ void RechenFenster::oeffnen(int modus)
     if (!m_aufgabe)
         neueAufgabe();
     tk::showWindow(this);
-    if (!m_felder.isEmpty() && m_felder.first()->isVisible())
+    fokusAufErsteAntwort();
+}
+
+void RechenFenster::fokusAufErsteAntwort()
+{
+    if (!m_aufgabe)
+        return;
+    if (m_aufgabe->wahlmoeglichkeiten().isEmpty())
         m_felder.first()->setFocus(Qt::OtherFocusReason);
+    else
+        m_wahlknoepfe.first()->setFocus(Qt::OtherFocusReason);
 }
 
 void RechenFenster::neueAufgabe()
@@ -229,10 +238,7 @@ void RechenFenster::zuruecksetzen()
     m_wahl->setExclusive(true);
     zeigeMeldung(QString(), std::nullopt);
     m_loesungsweg->sperren();
-    if (m_aufgabe && m_aufgabe->wahlmoeglichkeiten().isEmpty() && !m_felder.isEmpty())
-        m_felder.first()->setFocus(Qt::OtherFocusReason);
-    else if (m_aufgabe)
-        m_wahlknoepfe.first()->setFocus(Qt::OtherFocusReason);
+    fokusAufErsteAntwort();
 }
 
 QStringList RechenFenster::eingaben() const

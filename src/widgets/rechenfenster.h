@@ -66,6 +66,8 @@ protected:
 
 private:
     void felderZeigen();
+    // The choice where the task has one, else the first box: where the pupil starts to answer.
+    void fokusAufErsteAntwort();
     void wahlGeaendert();
     void zeigeMeldung(const QString &text, const std::optional<QString> &hinweis);
 

@@ -107,7 +107,8 @@ VorfuehrungsFenster::VorfuehrungsFenster(const Umgebung &umgebung, const Art &ar
     auto *knoepfe = new QHBoxLayout;
     m_weiter = knopf(this, "Weiter", QStringLiteral("&Weiter"), QStringLiteral("Zeigt den nächsten Schritt"));
     m_neu = knopf(this, "Neu", QStringLiteral("&Neu"), QStringLiteral("Zeigt ein neues Beispiel"));
-    m_loesungswegKnopf = knopf(this, "Loesungsweg", QStringLiteral("Lösungs&weg"),
+    // Alt+W belongs to "Weiter", the button a demonstration is driven by; the worked solution takes Alt+L here.
+    m_loesungswegKnopf = knopf(this, "Loesungsweg", QStringLiteral("&Lösungsweg"),
                                QStringLiteral("Zeigt alle Schritte auf einmal in einem eigenen Fenster"));
     m_hilfe = knopf(this, "HelpBtn", QStringLiteral("&Hilfe"), QStringLiteral("Zeigt die Hilfe zu diesem Fenster (F1)"));
     m_schliessen = knopf(this, "Schliessen", QStringLiteral("Schlie&ßen"), QStringLiteral("Schließt das Fenster (Esc)"));
@@ -173,7 +174,8 @@ void VorfuehrungsFenster::zeigeBeispiel(std::unique_ptr<Beispiel> beispiel)
     for (int i = 0; i < m_zahlen.size() && i < zahlen.size(); ++i)
         m_zahlen[i]->setText(zahlen[i]);
     zuruecksetzen();
-    // A demonstration has nothing to check: the whole worked solution may be read at once.
+    // The solution of the old example goes; a demonstration has nothing to check, so the new one may be read at once.
+    m_loesungsweg->sperren();
     m_loesungsweg->freigeben();
 }
 

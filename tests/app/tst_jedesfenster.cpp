@@ -84,7 +84,11 @@ void TestJedesFenster::eintraege_data()
     for (const char *e : {"Koordinatensystem1", "ProportiohnaleFunktionen1", "Funktionen1", "Geraden1",
                           "SchnittpunktvonGeraden1", "Ungleichungen1", "QuadratischeGleichung2", "Normalparabel",
                           "AllgemeineParabeln", "Potenzfunktionen1", "Normalparabeln1", "MenuItem6",
-                          "QuadratischeGleichung3", "Potenzfunktionen3", "Exponentialfunktionen1", "MenuItem5"})
+                          "QuadratischeGleichung3", "Potenzfunktionen3", "Exponentialfunktionen1", "MenuItem5",
+                          "Geradengleichung1", "Gleichsetzungsverfahren1", "Additionsverfahren1",
+                          "Einsetzungsverfahren1", "MenuItem1", "MenuItem2", "Schnittpunktberechnung2",
+                          "Produktzerlegung2", "BiquadratischeGleichung2", "Bruchgleichung2", "Wurzelgleichung2",
+                          "Ungleichung2", "Polynomdivision2"})
         QTest::newRow(e) << QByteArray(e);
 }
 
@@ -150,7 +154,9 @@ void TestJedesFenster::loesungswegErstNachDemPruefen()
     auto *weg = kind<QPushButton>(fenster, "Loesungsweg");
     QVERIFY(weg);
     QVERIFY(weg->isVisibleTo(fenster));
-    QCOMPARE(weg->text(), QStringLiteral("Lösungs&weg"));
+    // In the step-by-step demonstrations Alt+W is "Weiter", so their worked solution is Alt+L.
+    const bool schrittweise = fenster->findChild<QPushButton *>(QStringLiteral("Weiter")) != nullptr;
+    QCOMPARE(weg->text(), schrittweise ? QStringLiteral("&Lösungsweg") : QStringLiteral("Lösungs&weg"));
     if (QPushButton *neu = knopfMit(fenster, QStringLiteral("&Neu"))) {
         QTest::mouseClick(neu, Qt::LeftButton);
         // A demonstration shows its solution with the task; an exercise only after the pupil's check.

@@ -66,6 +66,7 @@ private slots:
     void cleanup();
     void windowsMadeOnFirstUseAndReused();
     void menuTree();
+    void schwierigkeitsgradIstEineWahl();
     void entriesWithoutActionAreDisabledAndOpenNothing_data();
     void entriesWithoutActionAreDisabledAndOpenNothing();
     void entriesOpenTheirWindow_data();
@@ -204,6 +205,9 @@ void TestMain::menuTree()
     const QStringList expected{
         "Voreinstellungen1|&Voreinstellungen",
         "  Schwierigkeitsgrad1|&Schwierigkeitsgrad",
+        "    SchwierigkeitLeicht|&leicht",
+        "    SchwierigkeitMittel|&mittel",
+        "    SchwierigkeitSchwer|&schwer",
         "  N1|-",
         "  Beenden1|B&eenden",
         "Flchenanlage1|Klasse &7",
@@ -256,14 +260,33 @@ void TestMain::menuTree()
         QVERIFY2(menu->font() == haupt().menuBar()->font(), qPrintable(menu->title()));
 }
 
+// The difficulty is one of three checkable entries: always exactly one checked, the one the program works at.
+void TestMain::schwierigkeitsgradIstEineWahl()
+{
+    const auto gewaehlt = [this] {
+        QStringList an;
+        for (const char *name : {"SchwierigkeitLeicht", "SchwierigkeitMittel", "SchwierigkeitSchwer"}) {
+            QAction *a = haupt().eintrag(QString::fromLatin1(name));
+            if (a && a->isCheckable() && a->isChecked())
+                an << QString::fromLatin1(name);
+        }
+        return an;
+    };
+    QCOMPARE(gewaehlt(), QStringList{QStringLiteral("SchwierigkeitMittel")});
+    m_programm->waehle("SchwierigkeitSchwer");
+    QCOMPARE(gewaehlt(), QStringList{QStringLiteral("SchwierigkeitSchwer")});
+    QCOMPARE(m_programm->anwendung().schwierigkeit(), Schwierigkeit::Schwer);
+    m_programm->waehle("SchwierigkeitLeicht");
+    QCOMPARE(gewaehlt(), QStringList{QStringLiteral("SchwierigkeitLeicht")});
+    QCOMPARE(m_programm->anwendung().schwierigkeit(), Schwierigkeit::Leicht);
+    // Choosing it opens nothing.
+    QCOMPARE(sichtbareFenster(), QStringList{});
+}
+
 void TestMain::entriesWithoutActionAreDisabledAndOpenNothing_data()
 {
     QTest::addColumn<QString>("item");
-    for (const char *name : {"Schwierigkeitsgrad1", "Geradengleichung1", "Gleichsetzungsverfahren1",
-                             "Additionsverfahren1", "Einsetzungsverfahren1", "MenuItem1", "MenuItem2",
-                             "Exponentialfunktion2", "Schnittpunktberechnung2", "Produktzerlegung2",
-                             "BiquadratischeGleichung2", "Bruchgleichung2", "Wurzelgleichung2", "Ungleichung2",
-                             "Polynomdivision2", "Drucken1"})
+    for (const char *name : {"Exponentialfunktion2", "Drucken1"})
         QTest::newRow(name) << QString::fromLatin1(name);
 }
 
@@ -299,6 +322,19 @@ void TestMain::entriesOpenTheirWindow_data()
     QTest::newRow("Demo Potenzfunktionen") << "Potenzfunktionen3" << "Parabel" << false;
     QTest::newRow("Demo Exponentialfunktionen") << "Exponentialfunktionen1" << "Parabel" << false;
     QTest::newRow("Trigonometrie") << "MenuItem5" << "TrigForm" << true;
+    QTest::newRow("Geradengleichung") << "Geradengleichung1" << "Geradengleichung" << false;
+    QTest::newRow("Gleichsetzungsverfahren") << "Gleichsetzungsverfahren1" << "Gleichsetzungsverfahren" << false;
+    QTest::newRow("Additionsverfahren") << "Additionsverfahren1" << "Additionsverfahren" << false;
+    QTest::newRow("Einsetzungsverfahren") << "Einsetzungsverfahren1" << "Einsetzungsverfahren" << false;
+    QTest::newRow("Wurzelziehen") << "MenuItem1" << "Wurzelziehen" << false;
+    QTest::newRow("Definitionsbereich") << "MenuItem2" << "Definitionsbereich" << false;
+    QTest::newRow("Demo Schnittpunktberechnung") << "Schnittpunktberechnung2" << "Schnittpunktberechnung" << false;
+    QTest::newRow("Demo Produktzerlegung") << "Produktzerlegung2" << "Produktzerlegung" << false;
+    QTest::newRow("Demo Biquadratische Gleichung") << "BiquadratischeGleichung2" << "BiquadratischeGleichung" << false;
+    QTest::newRow("Demo Bruchgleichung") << "Bruchgleichung2" << "Bruchgleichung" << false;
+    QTest::newRow("Demo Wurzelgleichung") << "Wurzelgleichung2" << "Wurzelgleichung" << false;
+    QTest::newRow("Demo Ungleichung") << "Ungleichung2" << "Ungleichung" << false;
+    QTest::newRow("Demo Polynomdivision") << "Polynomdivision2" << "Polynomdivision" << false;
     QTest::newRow("Anzeigen") << "Anzeigen1" << "BtnBottomDlg" << false;
 }
 
