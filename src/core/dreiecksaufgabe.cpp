@@ -100,11 +100,41 @@ QString auswahl(int draw)
     return draw >= 0 && draw < 9 ? QString::fromLatin1(paare[draw]) : QString();
 }
 
-DreiecksAufgabe DreiecksAufgabe::erzeuge(Zufall &zufall)
+QStringList auswahlen(Schwierigkeit stufe)
+{
+    switch (stufe) {
+    case Schwierigkeit::Leicht:
+        return {QStringLiteral("ab"), QStringLiteral("cu"), QStringLiteral("cv")};
+    case Schwierigkeit::Mittel:
+        break;
+    case Schwierigkeit::Schwer:
+        return {QStringLiteral("ac"), QStringLiteral("au"), QStringLiteral("av"), QStringLiteral("bc"),
+                QStringLiteral("bu"), QStringLiteral("bv")};
+    }
+    QStringList alle;
+    for (int i = 0; i < 9; ++i)
+        alle << auswahl(i);
+    return alle;
+}
+
+DreiecksAufgabe DreiecksAufgabe::erzeuge(Zufall &zufall, Schwierigkeit stufe)
 {
     DreiecksAufgabe a;
-    a.gegeben = auswahl(zufall.zwischen(0, 8));
+    if (stufe == Schwierigkeit::Mittel) {
+        a.gegeben = auswahl(zufall.zwischen(0, 8));
+        a.dreieck = zufallsDreieck(zufall);
+        return a;
+    }
+    const QStringList paare = auswahlen(stufe);
+    a.gegeben = paare.at(zufall.zwischen(0, static_cast<std::int32_t>(paare.size()) - 1));
     a.dreieck = zufallsDreieck(zufall);
+    if (stufe == Schwierigkeit::Leicht) {
+        // Whole centimetres and whole degrees: the drawing moves by less than half a centimetre, which no pupil
+        // measures, and none of the pairs given at this level can contradict itself (c is never given with a leg).
+        Dreieck &d = a.dreieck;
+        for (double *wert : {&d.La, &d.Lb, &d.Lc, &d.Alpha, &d.Beta})
+            *wert = num::roundHalfEven(*wert);
+    }
     return a;
 }
 

@@ -3,11 +3,13 @@
 #pragma once
 
 #include "loesungsweg.h"
+#include "schwierigkeit.h"
 #include "zufall.h"
 
 #include <QPoint>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -45,6 +47,8 @@ Dreieck zufallsDreieck(Zufall &zufall, const QRect &image = Bildflaeche);
 
 // The two given quantities for a draw 0 to 8: "ab", "ac", "au", "av", "bc", "bu", "bv", "cu", "cv".
 QString auswahl(int draw);
+// The pairs a difficulty gives, in the order of their draw.
+QStringList auswahlen(Schwierigkeit stufe);
 
 // A task of the trigonometry window: a right triangle and the two quantities given of its five.
 struct DreiecksAufgabe {
@@ -53,8 +57,11 @@ struct DreiecksAufgabe {
     // The construction: the drawing and the given values come from it, the other three values never do.
     Dreieck dreieck;
 
-    // The choice of the given quantities, then the triangle.
-    static DreiecksAufgabe erzeuge(Zufall &zufall);
+    // The choice of the given quantities, then the triangle. "leicht" gives only the pairs whose asked sides follow
+    // directly (a and b: c = √(a² + b²); c and an angle: a side = c · sin or c · cos) and their values in whole cm
+    // and whole degrees; "schwer" gives only the pairs that ask for a division by sin, cos or tan or for Pythagoras
+    // with a difference (a and c, b and c, a leg and an angle).
+    static DreiecksAufgabe erzeuge(Zufall &zufall, Schwierigkeit stufe = Schwierigkeit::Mittel);
 
     bool gestellt() const { return !gegeben.isEmpty(); }
     // The quantities by row: 0 a, 1 b, 2 c, 3 α, 4 β. A given quantity is the construction's value as shown; every

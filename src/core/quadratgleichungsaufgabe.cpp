@@ -4,19 +4,27 @@
 #include "eingabeform.h"
 #include "zahlen.h"
 
-QuadratgleichungsAufgabe QuadratgleichungsAufgabe::erzeuge(Zufall &zufall)
+QuadratgleichungsAufgabe QuadratgleichungsAufgabe::erzeuge(Zufall &zufall, Schwierigkeit stufe)
 {
+    // The numbers stay those of the solutions: small ones to start with; at "schwer" the equation is multiplied by a
+    // factor, which the pupil divides out first (one more step, and numbers the size of mittel's).
+    const std::int32_t groesste = stufe == Schwierigkeit::Leicht ? 5 : stufe == Schwierigkeit::Schwer ? 10 : 15;
     QuadratgleichungsAufgabe a;
-    a.p = zufall.zwischen(1, 15);
-    a.q = zufall.zwischen(1, 15);
+    a.p = zufall.zwischen(1, groesste);
+    a.q = zufall.zwischen(1, groesste);
     a.minus = zufall.zwischen(0, 1) == 1;
+    if (stufe == Schwierigkeit::Schwer)
+        a.faktor = zufall.zwischen(2, 4);
     return a;
 }
 
 QString QuadratgleichungsAufgabe::gleichung() const
 {
-    return (minus ? QStringLiteral("x² - ") : QStringLiteral("x² + ")) + num::decimalText(2 * p)
-         + QStringLiteral("x + ") + num::decimalText(p * p) + QStringLiteral(" = ") + num::decimalText(q * q);
+    // Without a factor the text is the drill's long-standing one, "x² - 6x + 9 = 4".
+    const QString vorne = faktor == 1 ? QString() : num::decimalText(faktor);
+    return vorne + (minus ? QStringLiteral("x² - ") : QStringLiteral("x² + ")) + num::decimalText(2 * p * faktor)
+         + QStringLiteral("x + ") + num::decimalText(p * p * faktor) + QStringLiteral(" = ")
+         + num::decimalText(q * q * faktor);
 }
 
 QString QuadratgleichungsAufgabe::x1() const
@@ -98,6 +106,11 @@ Loesungsweg QuadratgleichungsAufgabe::loesungsweg() const
     const std::int64_t diskriminante = mitte * mitte - qq;
     const std::int64_t wurzel = q;
 
+    if (faktor != 1)
+        weg.schritte << QStringLiteral("Erst durch den Faktor %1 vor x² teilen – jede Zahl der Gleichung: %2 wird zu "
+                                       "x²%3%4 = %5.")
+                            .arg(num::decimalText(faktor), gleichung(), summand(pp, QStringLiteral("x")),
+                                 summand(std::int64_t{p} * p), num::decimalText(std::int64_t{q} * q));
     weg.schritte << QStringLiteral("Normalform x² + px + q = 0: %1 auf die linke Seite: x²%2%3 − %4 = 0, also x²%2%5 = 0.")
                         .arg(num::decimalText(std::int64_t{q} * q), summand(pp, QStringLiteral("x")),
                              summand(std::int64_t{p} * p), num::decimalText(std::int64_t{q} * q), summand(qq));

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The task of the quadratic-equation drill: an equation written out from (x ∓ p)² = q², and its two solutions.
+// The task of the quadratic-equation drill: an equation written out from (x ∓ p)² = q² (at "schwer" times a leading
+// factor), and its two solutions.
 #pragma once
 
 #include "loesungsweg.h"
+#include "schwierigkeit.h"
 #include "urteil.h"
 #include "zufall.h"
 
@@ -16,9 +18,10 @@ struct QuadratgleichungsAufgabe {
     std::int32_t p = 0;  // the shift of the square, 1 to 15; 0 before the first task
     std::int32_t q = 0;  // the root of the right-hand side, 1 to 15
     bool minus = false;  // (x − p)² rather than (x + p)²
+    std::int32_t faktor = 1; // the leading factor a of a·(x ∓ p)² = a·q²: 2 to 4 at "schwer", else 1
 
-    // p, q, then the sign.
-    static QuadratgleichungsAufgabe erzeuge(Zufall &zufall);
+    // p, q, then the sign; "leicht" draws p and q from 1 to 5, "schwer" from 1 to 10 and then the factor.
+    static QuadratgleichungsAufgabe erzeuge(Zufall &zufall, Schwierigkeit stufe = Schwierigkeit::Mittel);
 
     bool gestellt() const { return p != 0; }
     // "x² - 6x + 9 = 4".
@@ -34,7 +37,7 @@ struct QuadratgleichungsAufgabe {
     // otherwise.
     std::optional<QString> formhinweis(const QString &x1, const QString &x2) const;
 
-    // The worked solution: the normal form x² + px + q = 0, p and q, the p-q formula with its numbers, the
+    // The worked solution: with a leading factor first the division by it; then the normal form x² + px + q = 0, p and q, the p-q formula with its numbers, the
     // discriminant and the two solutions, smaller first, as the boxes take them ("x₁", "x₂").
     Loesungsweg loesungsweg() const;
 };

@@ -1,14 +1,55 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "schnittaufgabe.h"
 
+#include "raster.h"
 #include "zahlen.h"
 
-SchnittAufgabe SchnittAufgabe::erzeuge(Zufall &zufall)
+namespace {
+
+// One line as the window has always drawn it: p, then q, drawn again while both lie on the x axis.
+GeradenAufgabe linie(Zufall &zufall)
 {
-    SchnittAufgabe a;
-    a.f = GeradenAufgabe::erzeuge(zufall);
-    a.g = GeradenAufgabe::erzeuge(zufall);
+    GeradenAufgabe a;
+    do {
+        a.p = raster::zufallsPunkt(zufall);
+        a.q = raster::zweiterPunkt(zufall, a.p);
+    } while (a.liegtAufAchse());
     return a;
+}
+
+bool imBereich(const Bruch &wert, int grenze)
+{
+    return wert.istGanz() && wert.betrag() <= Bruch(grenze);
+}
+
+} // namespace
+
+SchnittAufgabe SchnittAufgabe::erzeuge(Zufall &zufall, Schwierigkeit stufe)
+{
+    // The levels choose among mittel's tasks, so that every one is drawn, read and judged as the window always did.
+    SchnittAufgabe a;
+    do {
+        a.f = linie(zufall);
+        a.g = linie(zufall);
+    } while (!a.passtZu(stufe));
+    return a;
+}
+
+bool SchnittAufgabe::passtZu(Schwierigkeit stufe) const
+{
+    if (stufe == Schwierigkeit::Mittel)
+        return true;
+    if (!gestellt() || !g.gestellt())
+        return false;
+    const Gerade gf = f.gerade(), gg = g.gerade();
+    const auto s = gf.schnittpunkt(gg);
+    if (!s)
+        return false;
+    if (stufe == Schwierigkeit::Leicht)
+        return imBereich(gf.steigung(), 3) && imBereich(gg.steigung(), 3) && imBereich(gf.achsenabschnitt(), 4)
+            && imBereich(gg.achsenabschnitt(), 4) && imBereich(s->x, 5) && imBereich(s->y, 5);
+    return !gf.steigung().istGanz() && !gg.steigung().istGanz()
+        && (!gf.achsenabschnitt().istGanz() || !gg.achsenabschnitt().istGanz()) && (!s->x.istGanz() || !s->y.istGanz());
 }
 
 QString SchnittAufgabe::schnittpunktText() const

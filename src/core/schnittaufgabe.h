@@ -4,12 +4,18 @@
 #pragma once
 
 #include "geradenaufgabe.h"
+#include "schwierigkeit.h"
 
 struct SchnittAufgabe {
     GeradenAufgabe f, g;
 
-    // f's two points, then g's; each line drawn again while it lies on the x axis.
-    static SchnittAufgabe erzeuge(Zufall &zufall);
+    // f's two points, then g's; each line drawn again while it lies on the x axis. "leicht" draws both lines again
+    // until their slopes are whole numbers from −3 to 3, their intercepts lie from −4 to 4 and they meet in a grid
+    // point of the drawing; "schwer" until neither slope is a whole number, an intercept is not either, and they meet
+    // in a point that is no grid point. Every task of a level is one that "mittel" may draw too.
+    static SchnittAufgabe erzeuge(Zufall &zufall, Schwierigkeit stufe = Schwierigkeit::Mittel);
+    // Whether the task is one the level gives.
+    bool passtZu(Schwierigkeit stufe) const;
 
     bool gestellt() const { return f.gestellt(); }
 

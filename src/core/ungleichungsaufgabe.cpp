@@ -42,14 +42,43 @@ QString punktText(const QString &name, QPoint p)
 
 } // namespace
 
-UngleichungsAufgabe UngleichungsAufgabe::erzeuge(Zufall &zufall)
+UngleichungsAufgabe UngleichungsAufgabe::erzeuge(Zufall &zufall, Schwierigkeit stufe)
 {
+    // The levels choose among mittel's tasks, so that every one is drawn, filled and explained as always.
     UngleichungsAufgabe a;
-    a.p1 = raster::zufallsPunkt(zufall);
-    a.q1 = zweiterPunktNebenDerAchse(zufall, a.p1);
-    a.q2 = zweiterPunktNebenDerAchse(zufall, a.p1);
-    a.q3 = zweiterPunktNebenDerAchse(zufall, a.q2);
+    do {
+        a.p1 = raster::zufallsPunkt(zufall);
+        a.q1 = zweiterPunktNebenDerAchse(zufall, a.p1);
+        a.q2 = zweiterPunktNebenDerAchse(zufall, a.p1);
+        a.q3 = zweiterPunktNebenDerAchse(zufall, a.q2);
+    } while (!a.passtZu(stufe));
     return a;
+}
+
+bool UngleichungsAufgabe::passtZu(Schwierigkeit stufe) const
+{
+    if (stufe == Schwierigkeit::Mittel)
+        return true;
+    const auto g = geraden();
+    const bool leicht = stufe == Schwierigkeit::Leicht;
+    // The cheap test of the slopes first: the test point is looked for only for the tasks that pass it.
+    for (const Gerade &l : g) {
+        const Bruch m = l.steigung();
+        if (leicht ? !m.istGanz() || m.betrag() > Bruch(3) : m.istGanz())
+            return false;
+    }
+    // The fill starts three pixels or more from every line, so that the drawn lines cannot stop it at its start.
+    const BruchPunkt f = fuellstart();
+    for (const Gerade &l : g) {
+        const Bruch d = ueber(l, f), m = l.steigung();
+        if (d * d * Bruch(100) < Bruch(1) + m * m)
+            return false;
+    }
+    const auto t = pruefpunkt();
+    if (!t)
+        return false;
+    const bool ursprung = *t == BruchPunkt{Bruch(0), Bruch(0)};
+    return leicht == ursprung;
 }
 
 BruchPunkt UngleichungsAufgabe::fuellstart() const

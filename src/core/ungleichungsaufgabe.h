@@ -5,6 +5,7 @@
 
 #include "gerade.h"
 #include "loesungsweg.h"
+#include "schwierigkeit.h"
 #include "zufall.h"
 
 #include <QRect>
@@ -18,7 +19,13 @@ struct UngleichungsAufgabe {
 
     // p1 (x, y), then the second points q1, q2 and q3 in turn. A line would lie on the x axis (both its points on
     // it), where the axis hides it: the second point's y is then drawn again until it is off the axis.
-    static UngleichungsAufgabe erzeuge(Zufall &zufall);
+    // "leicht" draws the whole task again until every slope is a whole number from −3 to 3, a region is filled and
+    // the origin is its test point; "schwer" until no slope is a whole number, a region is filled and the origin lies
+    // outside it (or too near a line), so that another test point must be found. Every task of a level is one that
+    // "mittel" may draw too.
+    static UngleichungsAufgabe erzeuge(Zufall &zufall, Schwierigkeit stufe = Schwierigkeit::Mittel);
+    // Whether the task is one the level gives.
+    bool passtZu(Schwierigkeit stufe) const;
 
     std::array<Gerade, 3> geraden() const { return {Gerade(p1, q1), Gerade(p1, q2), Gerade(q2, q3)}; }
 

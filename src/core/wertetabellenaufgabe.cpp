@@ -4,6 +4,12 @@
 #include "eingabeform.h"
 #include "zahlen.h"
 
+#include <QRegularExpression>
+
+#include <cstdlib>
+#include <numeric>
+#include <tuple>
+
 namespace {
 
 // A number in a worked step, with the typographic minus of the board: "−19".
@@ -18,6 +24,17 @@ QString klammer(std::int64_t wert)
     return wert < 0 ? QStringLiteral("(") + zahl(wert) + QStringLiteral(")") : zahl(wert);
 }
 
+// A slope or factor that may be a fraction, as zahl() and klammer() write whole numbers: "−3/4", "(−3/4)".
+QString zahl(const Bruch &wert)
+{
+    return wert.istNegativ() ? QStringLiteral("−") + wert.betrag().text() : wert.text();
+}
+
+QString klammer(const Bruch &wert)
+{
+    return wert.istNegativ() ? QStringLiteral("(") + zahl(wert) + QStringLiteral(")") : zahl(wert);
+}
+
 // A typed text as the hint quotes it: blanks at its ends are shown between quotation marks, else they would not be
 // seen.
 QString wieGetippt(const QString &text)
@@ -26,14 +43,14 @@ QString wieGetippt(const QString &text)
 }
 
 // The hint for a box whose text has the value `wert` in a form the window does not read.
-std::optional<QString> hinweisFuer(const QString &text, std::int64_t wert)
+std::optional<QString> hinweisFuer(const QString &text, const Bruch &wert)
 {
     if (liestSichAls(text, wert))
         return std::nullopt;
     const auto gelesen = eingabeform::lies(text);
-    if (!gelesen || *gelesen != Bruch(wert))
+    if (!gelesen || *gelesen != wert)
         return std::nullopt;
-    return eingabeform::hinweistext(num::decimalText(wert), wieGetippt(text));
+    return eingabeform::hinweistext(wert.text(), wieGetippt(text));
 }
 
 } // namespace
@@ -49,15 +66,63 @@ WertetabellenAufgabe::Zahlen zieheXWerte(Zufall &zufall)
     return x;
 }
 
+WertetabellenAufgabe::Zahlen zieheKleineXWerte(Zufall &zufall, std::int32_t vielfaches, bool nichtNull)
+{
+    WertetabellenAufgabe::Zahlen x{};
+    x[0] = zufall.zwischen(-5, -1) * vielfaches;
+    do
+        x[1] = zufall.zwischen(0, 3) * vielfaches;
+    while (nichtNull && x[1] == 0);
+    x[2] = zufall.zwischen(4, 6) * vielfaches;
+    x[3] = zufall.zwischen(7, 8) * vielfaches;
+    x[4] = zufall.zwischen(9, 10) * vielfaches;
+    return x;
+}
+
+std::pair<std::int32_t, std::int32_t> steigungsbruch(Zufall &zufall)
+{
+    const std::int32_t nenner = zufall.zwischen(2, 4);
+    std::int32_t zaehler;
+    do
+        zaehler = zufall.zwischen(-9, 9);
+    while (zaehler == 0 || std::gcd(zaehler, nenner) != 1 || std::abs(zaehler) >= 3 * nenner);
+    return {zaehler, nenner};
+}
+
 bool liestSichAls(const QString &text, std::int64_t erwartet)
 {
     const auto wert = num::readInteger(text);
     return wert && std::int64_t{*wert} == erwartet;
 }
 
-WertetabellenAufgabe WertetabellenAufgabe::erzeugeLinear(Zufall &zufall)
+bool liestSichAls(const QString &text, const Bruch &erwartet)
+{
+    if (erwartet.istGanz())
+        return liestSichAls(text, erwartet.zaehler());
+    static const QRegularExpression bruch(QStringLiteral("^ *[+-]?[0-9]+/[0-9]+ *$"));
+    const auto wert = eingabeform::lies(text);
+    return wert && *wert == erwartet && bruch.match(text).hasMatch();
+}
+
+WertetabellenAufgabe WertetabellenAufgabe::erzeugeLinear(Zufall &zufall, Schwierigkeit stufe)
 {
     WertetabellenAufgabe a;
+    switch (stufe) {
+    case Schwierigkeit::Leicht:
+        a.m = zufall.zwischen(-5, 5);
+        a.c = zufall.zwischen(-10, 10);
+        a.gezeigt = zufall.zwischen(1, 4);
+        a.x = zieheKleineXWerte(zufall, 1);
+        return a;
+    case Schwierigkeit::Mittel:
+        break;
+    case Schwierigkeit::Schwer:
+        std::tie(a.m, a.nenner) = steigungsbruch(zufall);
+        a.c = zufall.zwischen(-10, 10);
+        a.gezeigt = zufall.zwischen(1, 4);
+        a.x = zieheKleineXWerte(zufall, a.nenner);
+        return a;
+    }
     a.m = zufall.zwischen(-19, 1);
     a.c = zufall.zwischen(-19, 1);
     a.gezeigt = zufall.zwischen(1, 4);
@@ -65,10 +130,19 @@ WertetabellenAufgabe WertetabellenAufgabe::erzeugeLinear(Zufall &zufall)
     return a;
 }
 
-WertetabellenAufgabe WertetabellenAufgabe::erzeugeProportional(Zufall &zufall)
+WertetabellenAufgabe WertetabellenAufgabe::erzeugeProportional(Zufall &zufall, Schwierigkeit stufe)
 {
     WertetabellenAufgabe a;
     a.linear = false;
+    if (stufe != Schwierigkeit::Mittel) {
+        if (stufe == Schwierigkeit::Leicht)
+            a.m = zufall.zwischen(2, 10);
+        else
+            std::tie(a.m, a.nenner) = steigungsbruch(zufall);
+        a.gezeigt = zufall.zwischen(1, 5);
+        a.x = zieheKleineXWerte(zufall, a.nenner, a.gezeigt == 2);
+        return a;
+    }
     a.m = zufall.zwischen(-20, 20);
     a.gezeigt = zufall.zwischen(1, 5);
     a.x[0] = zufall.zwischen(-21, -2);
@@ -93,7 +167,7 @@ WertetabellenAufgabe::Texte WertetabellenAufgabe::erwarteteY() const
 {
     Texte y;
     for (int i = 0; i < kSpalten; ++i)
-        y[static_cast<std::size_t>(i)] = num::decimalText(std::int64_t{x[static_cast<std::size_t>(i)]} * m + c);
+        y[static_cast<std::size_t>(i)] = num::decimalText(this->y(i + 1));
     return y;
 }
 
@@ -103,13 +177,13 @@ TabellenUrteil WertetabellenAufgabe::pruefe(const std::array<QString, kSpalten> 
     TabellenUrteil u;
     u.regelRichtig = true;
     for (const QString &f : faktoren)
-        if (!liestSichAls(f, m))
+        if (!liestSichAls(f, steigung()))
             u.regelRichtig = false;
     if (linear && !liestSichAls(offset, c))
         u.regelRichtig = false;
     for (int i = 0; i < kSpalten; ++i) {
         const auto k = static_cast<std::size_t>(i);
-        if (!liestSichAls(typedY[k], std::int64_t{x[k]} * m + c))
+        if (!liestSichAls(typedY[k], std::int64_t{y(i + 1)}))
             u.falscheSpalten.append(i + 1);
     }
     return u;
@@ -118,7 +192,7 @@ TabellenUrteil WertetabellenAufgabe::pruefe(const std::array<QString, kSpalten> 
 GroessenUrteil WertetabellenAufgabe::pruefeFaktor(const QString &text) const
 {
     return {linear ? GroessenUrteil::Groesse::Steigung : GroessenUrteil::Groesse::Proportionalitaetsfaktor,
-            liestSichAls(text, m)};
+            liestSichAls(text, steigung())};
 }
 
 GroessenUrteil WertetabellenAufgabe::pruefeOffset(const QString &text) const
@@ -129,14 +203,14 @@ GroessenUrteil WertetabellenAufgabe::pruefeOffset(const QString &text) const
 std::optional<QString> WertetabellenAufgabe::formhinweis(const std::array<QString, kSpalten> &faktoren,
                                                          const QString &offset, const Texte &typedY) const
 {
-    QList<std::pair<QString, std::int64_t>> kaesten;
+    QList<std::pair<QString, Bruch>> kaesten;
     for (const QString &f : faktoren)
-        kaesten.append({f, m});
+        kaesten.append({f, steigung()});
     if (linear)
-        kaesten.append({offset, c});
+        kaesten.append({offset, Bruch(c)});
     for (int i = 0; i < kSpalten; ++i) {
         const auto k = static_cast<std::size_t>(i);
-        kaesten.append({typedY[k], std::int64_t{x[k]} * m + c});
+        kaesten.append({typedY[k], Bruch(y(i + 1))});
     }
     // "Richtig gerechnet" only where every box has the right value: beside a wrong one it would praise it.
     std::optional<QString> erster;
@@ -154,12 +228,12 @@ std::optional<QString> WertetabellenAufgabe::formhinweis(const std::array<QStrin
 
 std::optional<QString> WertetabellenAufgabe::faktorhinweis(const QString &text) const
 {
-    return hinweisFuer(text, m);
+    return hinweisFuer(text, steigung());
 }
 
 std::optional<QString> WertetabellenAufgabe::offsethinweis(const QString &text) const
 {
-    return hinweisFuer(text, c);
+    return hinweisFuer(text, Bruch(c));
 }
 
 Loesungsweg WertetabellenAufgabe::loesungsweg() const
@@ -168,7 +242,8 @@ Loesungsweg WertetabellenAufgabe::loesungsweg() const
     if (!gestellt())
         return weg;
     const auto xVon = [this](int spalte) { return std::int64_t{x[static_cast<std::size_t>(spalte - 1)]}; };
-    const auto yVon = [this, &xVon](int spalte) { return xVon(spalte) * m + c; };
+    const auto yVon = [this](int spalte) { return std::int64_t{y(spalte)}; };
+    const Bruch mb = steigung();
     const QString name = linear ? QStringLiteral("m") : QStringLiteral("k");
 
     if (linear) {
@@ -182,23 +257,22 @@ Loesungsweg WertetabellenAufgabe::loesungsweg() const
                             .arg(zahl(xVon(a)), zahl(yVon(a)), zahl(xVon(b)), zahl(yVon(b)));
         weg.schritte << QStringLiteral("Steigung: m = Δy/Δx = (%1 − %2) / (%3 − %4) = %5/%6 = %7")
                             .arg(zahl(yVon(b)), klammer(yVon(a)), zahl(xVon(b)), klammer(xVon(a)), zahl(dy), zahl(dx),
-                                 zahl(m));
+                                 zahl(mb));
         weg.schritte << QStringLiteral("y-Achsenabschnitt: c = y − m·x = %1 − %2·%3 = %1 − %4 = %5")
-                            .arg(zahl(yVon(a)), klammer(m), klammer(xVon(a)), klammer(std::int64_t{m} * xVon(a)),
-                                 zahl(c));
+                            .arg(zahl(yVon(a)), klammer(mb), klammer(xVon(a)), klammer(yVon(a) - c), zahl(c));
         weg.schritte << QStringLiteral("Funktionsvorschrift: f(x) = %1·x + %2; in die Kästchen: m = „%3“ und c = „%4“.")
-                            .arg(zahl(m), klammer(c), num::decimalText(m), num::decimalText(c));
+                            .arg(zahl(mb), klammer(c), mb.text(), num::decimalText(c));
     } else {
         const int a = gezeigt;
         weg.schritte << QStringLiteral("Gegeben ist Spalte %1: P(%2 ¦ %3).").arg(a).arg(zahl(xVon(a)), zahl(yVon(a)));
         weg.schritte << QStringLiteral("Bei einer proportionalen Funktion ist y : x immer gleich: k = y : x = %1 : %2 = %3")
-                            .arg(zahl(yVon(a)), klammer(xVon(a)), zahl(m));
+                            .arg(zahl(yVon(a)), klammer(xVon(a)), zahl(mb));
         weg.schritte << QStringLiteral("Funktionsvorschrift: f(x) = %1·x; ins Kästchen: k = „%2“.")
-                            .arg(zahl(m), num::decimalText(m));
+                            .arg(zahl(mb), mb.text());
     }
 
     QStringList yWerte;
-    weg.eingaben << Loesungsweg::Eingabe{name, num::decimalText(m)};
+    weg.eingaben << Loesungsweg::Eingabe{name, mb.text()};
     if (linear)
         weg.eingaben << Loesungsweg::Eingabe{QStringLiteral("c"), num::decimalText(c)};
     const QList<int> gegeben = gegebeneSpalten();
@@ -206,15 +280,15 @@ Loesungsweg WertetabellenAufgabe::loesungsweg() const
         yWerte << num::decimalText(yVon(spalte));
         if (gegeben.contains(spalte))
             continue;
-        const QString rechnung = linear ? QStringLiteral("%1·%2 + %3").arg(zahl(m), klammer(xVon(spalte)), klammer(c))
-                                        : QStringLiteral("%1·%2").arg(zahl(m), klammer(xVon(spalte)));
+        const QString rechnung = linear ? QStringLiteral("%1·%2 + %3").arg(zahl(mb), klammer(xVon(spalte)), klammer(c))
+                                        : QStringLiteral("%1·%2").arg(zahl(mb), klammer(xVon(spalte)));
         weg.schritte << QStringLiteral("Spalte %1: f(%2) = %3 = %4")
                             .arg(spalte)
                             .arg(zahl(xVon(spalte)), rechnung, zahl(yVon(spalte)));
         weg.eingaben << Loesungsweg::Eingabe{QStringLiteral("y in Spalte %1").arg(spalte), num::decimalText(yVon(spalte))};
     }
     weg.antwort = linear ? QStringLiteral("m = %1; c = %2; y-Werte: %3")
-                               .arg(num::decimalText(m), num::decimalText(c), yWerte.join(QStringLiteral("; ")))
-                         : QStringLiteral("k = %1; y-Werte: %2").arg(num::decimalText(m), yWerte.join(QStringLiteral("; ")));
+                               .arg(mb.text(), num::decimalText(c), yWerte.join(QStringLiteral("; ")))
+                         : QStringLiteral("k = %1; y-Werte: %2").arg(mb.text(), yWerte.join(QStringLiteral("; ")));
     return weg;
 }

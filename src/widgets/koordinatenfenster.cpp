@@ -58,8 +58,10 @@ protected:
         painter.scale(m_bild->zoom(), m_bild->zoom());
         painter.translate(0.5, 0.5);
         const QPointF ursprung(200, 170);
-        const QPointF aufAchse(m_gesucht.pixelX(), 170);
-        const QPointF ziel(m_gesucht.pixelX(), m_gesucht.pixelY());
+        // A half lies between two pixels: the ring sits exactly there.
+        const QPointF ziel(200 + 1.5 * static_cast<double>(m_gesucht.zehntelX()),
+                           170 - 1.5 * static_cast<double>(m_gesucht.zehntelY()));
+        const QPointF aufAchse(ziel.x(), 170);
         QPen stift(kMarkenfarbe, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
         painter.setPen(stift);
         painter.setBrush(Qt::NoBrush);
@@ -301,10 +303,12 @@ void KoordinatenFenster::neueAufgabe()
     m_meldung->setText(urteilstext::klickeDenPunkt);
     zuruecksetzen();
     m_umgebung.zufall.neuSaeen();
-    const KoordinatenPunkt punkt = KoordinatenPunkt::erzeuge(m_umgebung.zufall);
+    const KoordinatenPunkt punkt = KoordinatenPunkt::erzeuge(m_umgebung.zufall, m_umgebung.schwierigkeit);
+    // A point in halves (at "schwer") reads its boxes in halves until the next point.
+    m_halbe = punkt.nenner != 1;
     m_reihe.fuegeHinzu(punkt);
-    m_x->setText(num::decimalText(punkt.x));
-    m_y->setText(num::decimalText(punkt.y));
+    m_x->setText(punkt.xText());
+    m_y->setText(punkt.yText());
 }
 
 void KoordinatenFenster::mousePressEvent(QMouseEvent *event)
@@ -319,7 +323,7 @@ void KoordinatenFenster::klicken(int x, int y)
 {
     m_bild->canvas().TextOut(x - 4, y - 9, QStringLiteral("x"));
     m_meldung->setVisible(true);
-    const KlickUrteil urteil = klickUrteil(x, y, m_x->text(), m_y->text());
+    const KlickUrteil urteil = klickUrteil(x, y, m_x->text(), m_y->text(), m_halbe);
     m_klick = QPoint(static_cast<int>(urteil.zehntelX), static_cast<int>(urteil.zehntelY));
     m_meldung->setText(urteilstext::text(urteil));
     melde(urteil.richtig, false);
@@ -327,7 +331,7 @@ void KoordinatenFenster::klicken(int x, int y)
     // A click judged against a point is a checked task; boxes that hold no point leave nothing to show.
     m_urteil = urteil;
     m_klickPixel = QPoint(x, y);
-    m_geprueft = KoordinatenPunkt::gelesen(m_x->text(), m_y->text());
+    m_geprueft = KoordinatenPunkt::gelesen(m_x->text(), m_y->text(), m_halbe);
     markenWeg();
     if (!m_geprueft) {
         m_loesungsweg->sperren();
@@ -347,7 +351,7 @@ Loesungsweg KoordinatenFenster::loesungswegZeigen()
     m_marken->zeige(*m_geprueft, m_klickPixel);
     weg.schritte << QStringLiteral("Im Bild ist der Weg orange eingezeichnet: vom Ursprung auf der x-Achse bis x = %1, "
                                    "dann senkrecht bis y = %2. Der gestrichelte Ring zeigt deinen Klick.")
-                        .arg(num::decimalText(m_geprueft->x), num::decimalText(m_geprueft->y));
+                        .arg(m_geprueft->xText(), m_geprueft->yText());
     return weg;
 }
 

@@ -62,6 +62,8 @@ private:
     std::optional<KoordinatenPunkt> m_geprueft;
     KlickUrteil m_urteil;
     QPoint m_klickPixel;
+    // The present point is one in halves: its boxes are read in halves.
+    bool m_halbe = false;
 
     // The picture of the client area above the panel: grid, axes and click marks are drawn here and kept.
     tk::ImageControl *m_bild = nullptr;

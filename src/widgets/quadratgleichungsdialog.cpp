@@ -105,7 +105,7 @@ void QuadratgleichungsDialog::zuruecksetzen()
 void QuadratgleichungsDialog::neueAufgabe()
 {
     zuruecksetzen();
-    m_aufgabe = QuadratgleichungsAufgabe::erzeuge(m_umgebung.zufall);
+    m_aufgabe = QuadratgleichungsAufgabe::erzeuge(m_umgebung.zufall, m_umgebung.schwierigkeit);
     m_gleichung->setText(m_aufgabe.gleichung());
     if (m_modus == Demo)
         zeigeLoesung();

@@ -164,7 +164,7 @@ void SchnittpunktFenster::zuruecksetzen()
 void SchnittpunktFenster::neueAufgabe()
 {
     zuruecksetzen();
-    m_aufgabe = SchnittAufgabe::erzeuge(m_umgebung.zufall);
+    m_aufgabe = SchnittAufgabe::erzeuge(m_umgebung.zufall, m_umgebung.schwierigkeit);
     m_dreieckeGezeichnet = false;
     tk::Canvas &canvas = m_bild->canvas();
     rasterzeichnung::koordinatensystem(canvas);

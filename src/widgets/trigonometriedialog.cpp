@@ -202,7 +202,7 @@ void TrigonometrieDialog::zuruecksetzen()
 void TrigonometrieDialog::neueAufgabe()
 {
     zuruecksetzen();
-    m_aufgabe = dreieck::DreiecksAufgabe::erzeuge(m_umgebung.zufall);
+    m_aufgabe = dreieck::DreiecksAufgabe::erzeuge(m_umgebung.zufall, m_umgebung.schwierigkeit);
     for (int i = 0; i < 5; ++i) {
         if (!m_aufgabe.istGegeben(i))
             continue;

@@ -138,7 +138,7 @@ void UngleichungsDialog::neueAufgabe()
     for (int zeile = 0; zeile < 3; ++zeile)
         m_gleichungen->item(zeile, 0)->setText(QString::fromUtf8(farben[zeile]));
 
-    m_aufgabe = UngleichungsAufgabe::erzeuge(m_umgebung.zufall);
+    m_aufgabe = UngleichungsAufgabe::erzeuge(m_umgebung.zufall, m_umgebung.schwierigkeit);
     tk::Canvas &canvas = m_bild->canvas();
     rasterzeichnung::leeren(canvas);
     const QColor stifte[3] = {tk::clPurple, tk::clBlue, tk::clGreen};

@@ -181,10 +181,19 @@ void WertetabellenDialog::neueAufgabe()
     zuruecksetzen();
     zeigeMeldung(urteilstext::bitteAlleWerte);
     m_umgebung.zufall.neuSaeen();
-    m_aufgabe = m_art == Art::Linear ? WertetabellenAufgabe::erzeugeLinear(m_umgebung.zufall)
-                                     : WertetabellenAufgabe::erzeugeProportional(m_umgebung.zufall);
+    const Schwierigkeit stufe = m_umgebung.schwierigkeit;
+    m_aufgabe = m_art == Art::Linear ? WertetabellenAufgabe::erzeugeLinear(m_umgebung.zufall, stufe)
+                                     : WertetabellenAufgabe::erzeugeProportional(m_umgebung.zufall, stufe);
     for (int i = 0; i < kSpalten; ++i)
         m_x[i]->setText(num::decimalText(m_aufgabe.x[i]));
+    // A fractional slope or factor (at "schwer") is typed as a fraction.
+    const bool linear = m_art == Art::Linear;
+    const bool bruch = m_aufgabe.nenner != 1;
+    for (QLineEdit *e : m_faktor)
+        e->setToolTip(linear ? (bruch ? QStringLiteral("Die Steigung m als Bruch, z. B. -3/4")
+                                      : QStringLiteral("Die Steigung m als ganze Zahl, z. B. -3"))
+                             : (bruch ? QStringLiteral("Der Proportionalitätsfaktor k als Bruch, z. B. 5/2")
+                                      : QStringLiteral("Der Proportionalitätsfaktor k als ganze Zahl, z. B. -4")));
     const QList<int> gegeben = m_aufgabe.gegebeneSpalten();
     for (int spalte : gegeben)
         m_y[spalte - 1]->setText(num::decimalText(m_aufgabe.y(spalte)));
