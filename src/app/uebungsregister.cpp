@@ -4,7 +4,7 @@
 #include "biquadratisch.h"
 #include "bruchgleichung.h"
 #include "definitionsbereich.h"
-#include "geradengleichung.h"
+#include "geradengleichungsfenster.h"
 #include "gleichungssystem.h"
 #include "koordinatenfenster.h"
 #include "lineareungleichung.h"
@@ -52,7 +52,7 @@ std::unique_ptr<Uebung> rechnen(const Umgebung &umgebung, const char *name, cons
 
 std::unique_ptr<Uebung> geradengleichung(const Umgebung &umgebung)
 {
-    return rechnen<GeradengleichungsThema>(umgebung, "Geradengleichung", "Geradengleichung", "geradengleichung.html");
+    return std::make_unique<GeradengleichungsFenster>(umgebung);
 }
 
 std::unique_ptr<Uebung> gleichungssystem(const Umgebung &umgebung, Verfahren verfahren, const char *name,
