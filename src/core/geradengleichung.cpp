@@ -172,8 +172,8 @@ Loesungsweg GeradengleichungsAufgabe::loesungsweg() const
                            .arg(punktText(nameL, l), zahlImSchritt(l.y), zahlImSchritt(m_m, true),
                                 zahlImSchritt(l.x, true), zahlImSchritt(produkt, true), zahlImSchritt(m_c));
     if (m_art == Art::Gitterpunkte && m_c.istGanz() && imQuadrat(m_c, kRand))
-        cSchritt += QStringLiteral(" Im Bild schneidet die Gerade die y-Achse im Gitterpunkt (0 ¦ %1).")
-                        .arg(zahlImSchritt(m_c));
+        cSchritt += QStringLiteral(" Im Bild schneidet die Gerade die y-Achse im Gitterpunkt %1.")
+                        .arg(punktText(QString(), {Bruch(0), m_c}));
     s << cSchritt;
 
     const Bruch produktR = m_m * r.x;
