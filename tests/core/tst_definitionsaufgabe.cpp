@@ -13,7 +13,7 @@ using definition::Linear;
 
 } // namespace
 
-class TestDefinitionsbereich : public QObject
+class TestDefinitionsaufgabe : public QObject
 {
     Q_OBJECT
 
@@ -289,5 +289,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestDefinitionsbereich)
-#include "tst_definitionsbereich.moc"
+QTEST_GUILESS_MAIN(TestDefinitionsaufgabe)
+#include "tst_definitionsaufgabe.moc"

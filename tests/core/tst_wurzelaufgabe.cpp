@@ -48,7 +48,7 @@ bool quadratfrei(std::int64_t n)
 
 } // namespace
 
-class TestWurzelziehen : public QObject
+class TestWurzelaufgabe : public QObject
 {
     Q_OBJECT
 
@@ -383,5 +383,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestWurzelziehen)
-#include "tst_wurzelziehen.moc"
+QTEST_GUILESS_MAIN(TestWurzelaufgabe)
+#include "tst_wurzelaufgabe.moc"
