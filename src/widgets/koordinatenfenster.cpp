@@ -306,6 +306,9 @@ void KoordinatenFenster::neueAufgabe()
     const KoordinatenPunkt punkt = KoordinatenPunkt::erzeuge(m_umgebung.zufall, m_umgebung.schwierigkeit);
     // A point in halves (at "schwer") reads its boxes in halves until the next point.
     m_halbe = punkt.nenner != 1;
+    // "-9,5" needs a few pixels more than "-10": the boxes then fill the frame's room up to "P(", "¦" and ")".
+    m_x->setGeometry(m_halbe ? QRect(157, 16, 31, 27) : QRect(160, 16, 25, 27));
+    m_y->setGeometry(m_halbe ? QRect(199, 16, 31, 27) : QRect(200, 16, 25, 27));
     m_reihe.fuegeHinzu(punkt);
     m_x->setText(punkt.xText());
     m_y->setText(punkt.yText());
