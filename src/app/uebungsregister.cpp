@@ -167,7 +167,7 @@ const QList<Platz> &plaetze()
         {A::Eintrag, "Beete1", "Normalparabel", "&Normalparabel", neu<P>, P::Normalparabeln},
         {A::Eintrag, "Beete1", "AllgemeineParabeln", "&Allgemeine Parabel", neu<P>, P::AllgemeineParabeln},
         {A::Eintrag, "Beete1", "Potenzfunktionen1", "&Potenzfunktionen", neu<P>, P::Potenzfunktionen},
-        {A::Eintrag, "Beete1", "Exponentialfunktion2", "&Exponentialfunktionen"},
+        {A::Eintrag, "Beete1", "Exponentialfunktion2", "&Exponentialfunktionen", neu<P>, P::Exponentialfunktionen},
         {A::Untermenue, "Beete1", "Demo1", "Demo"},
         {A::Eintrag, "Demo1", "Normalparabeln1", "&Normalparabeln", neu<P>, P::DemoNormalparabeln},
         {A::Eintrag, "Demo1", "MenuItem6", "&Allgemeine Parabel", neu<P>, P::DemoAllgemeineParabeln},

@@ -42,13 +42,37 @@ QString zahlImSchritt(const Bruch &wert, bool klammer)
     return klammer ? QLatin1Char('(') + t + QLatin1Char(')') : t;
 }
 
-GeradenAufgabe GeradenAufgabe::erzeuge(Zufall &zufall)
+GeradenAufgabe GeradenAufgabe::erzeuge(Zufall &zufall, Schwierigkeit schwierigkeit)
 {
     GeradenAufgabe a;
+    const auto passt = [&a, schwierigkeit] {
+        if (a.liegtAufAchse())
+            return false;
+        const int dy = a.q.y() - a.p.y(), dx = a.q.x() - a.p.x();
+        switch (schwierigkeit) {
+        case Schwierigkeit::Leicht:
+            return dy % dx == 0 && a.gerade().achsenabschnitt().betrag() <= Bruch(kRand);
+        case Schwierigkeit::Schwer:
+            return dy % dx != 0;
+        case Schwierigkeit::Mittel:
+            break;
+        }
+        return true;
+    };
     do {
-        a.p = raster::zufallsPunkt(zufall);
-        a.q = raster::zweiterPunkt(zufall, a.p);
-    } while (a.liegtAufAchse());
+        if (schwierigkeit == Schwierigkeit::Schwer) {
+            // x before y, each in a statement of its own: the order of draws must not rest on the compiler.
+            a.p.setX(zufall.zwischen(-kRand, kRand));
+            a.p.setY(zufall.zwischen(-kRand, kRand));
+            do
+                a.q.setX(zufall.zwischen(-kRand, kRand));
+            while (a.q.x() == a.p.x());
+            a.q.setY(zufall.zwischen(-kRand, kRand));
+        } else {
+            a.p = raster::zufallsPunkt(zufall);
+            a.q = raster::zweiterPunkt(zufall, a.p);
+        }
+    } while (!passt());
     return a;
 }
 

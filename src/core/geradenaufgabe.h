@@ -5,6 +5,7 @@
 
 #include "gerade.h"
 #include "loesungsweg.h"
+#include "schwierigkeit.h"
 #include "urteil.h"
 #include "zufall.h"
 
@@ -19,7 +20,9 @@ struct GeradenAufgabe {
     QPoint p, q;
 
     // p, then q, drawn again while both lie on the x axis: a line drawn on the black axis could not be seen.
-    static GeradenAufgabe erzeuge(Zufall &zufall);
+    // "leicht" draws again until the slope is a whole number and the line meets the y axis at a grid point of the
+    // drawing; "schwer" takes its points from the whole grid (−5 to 5) and draws again until the slope is a fraction.
+    static GeradenAufgabe erzeuge(Zufall &zufall, Schwierigkeit schwierigkeit = Schwierigkeit::Mittel);
 
     bool gestellt() const { return p.x() != q.x(); }
     Gerade gerade() const { return Gerade(p, q); }

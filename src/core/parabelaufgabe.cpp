@@ -5,6 +5,8 @@
 #include "zahlen.h"
 
 #include <cmath>
+#include <iterator>
+#include <numeric>
 
 namespace {
 
@@ -14,20 +16,43 @@ constexpr int kExpoZeile = 320;
 
 } // namespace
 
-ParabelAufgabe ParabelAufgabe::erzeuge(Zufall &zufall, bool quadratisch, bool uebungPotenz, bool allgemein)
+ParabelAufgabe ParabelAufgabe::erzeuge(Zufall &zufall, bool quadratisch, bool uebungPotenz, bool allgemein,
+                                       Schwierigkeit schwierigkeit)
 {
+    const bool leicht = schwierigkeit == Schwierigkeit::Leicht;
+    const bool schwer = schwierigkeit == Schwierigkeit::Schwer;
     ParabelAufgabe a;
     a.quadratisch = quadratisch;
-    a.typ = uebungPotenz ? static_cast<Typ>(zufall.zwischen(1, 3)) : Typ::Potenz;
-    a.gespiegelt = zufall.zwischen(0, 1) == 1;
-    a.achseX = zufall.zwischen(0, 8);
-    a.achseY = zufall.zwischen(0, 8);
+    // "leicht": x^n only, never mirrored, so that no draw is spent on what cannot occur.
+    a.typ = uebungPotenz && !leicht ? static_cast<Typ>(zufall.zwischen(1, 3)) : Typ::Potenz;
+    a.gespiegelt = !leicht && zufall.zwischen(0, 1) == 1;
+    if (leicht) {
+        // Vertex from −2 to 2 in both directions.
+        a.achseX = zufall.zwischen(3, 7);
+        a.achseY = zufall.zwischen(3, 7);
+    } else if (schwer) {
+        // The y axis stops at the grid line before the right edge, so that its unit mark stays on the grid.
+        a.achseX = zufall.zwischen(0, 9);
+        a.achseY = zufall.zwischen(0, 10);
+    } else {
+        a.achseX = zufall.zwischen(0, 8);
+        a.achseY = zufall.zwischen(0, 8);
+    }
     if (allgemein) {
-        std::int32_t f;
-        do
-            f = zufall.zwischen(-4, 4);
-        while (f == -1 || f == 0 || f == 1);
-        a.streckung = f < 0 ? Bruch(1, -f) : Bruch(f);
+        if (leicht) {
+            a.streckung = Bruch(zufall.zwischen(2, 4));
+        } else if (schwer) {
+            // Each factor shows at a grid point inside the band of the drawing (streckpunkt).
+            static const Bruch faktoren[] = {Bruch(2),    Bruch(3),    Bruch(4),    Bruch(1, 2),
+                                             Bruch(1, 3), Bruch(1, 4), Bruch(3, 4), Bruch(4, 9)};
+            a.streckung = faktoren[zufall.ziehe(std::int32_t(std::size(faktoren)))];
+        } else {
+            std::int32_t f;
+            do
+                f = zufall.zwischen(-4, 4);
+            while (f == -1 || f == 0 || f == 1);
+            a.streckung = f < 0 ? Bruch(1, -f) : Bruch(f);
+        }
     }
     if (a.typ == Typ::Kehrwert)
         a.exponent = -zufall.zwischen(1, 2);
@@ -38,16 +63,72 @@ ParabelAufgabe ParabelAufgabe::erzeuge(Zufall &zufall, bool quadratisch, bool ue
     return a;
 }
 
-ParabelAufgabe ParabelAufgabe::erzeugeExponential(Zufall &zufall)
+namespace {
+
+// Start value a and base p/r of the tasks a·(p/r)^x at "schwer": both points the pupil reads, (0 ¦ a) and
+// (1 ¦ a·p/r), are whole grid points from 1 to 9, and q ≠ 1.
+struct Anfang {
+    std::int32_t a, p, r;
+};
+
+QList<Anfang> anfaenge()
+{
+    QList<Anfang> liste;
+    for (std::int32_t a = 2; a <= 9; ++a)
+        for (std::int32_t r = 1; r <= a; ++r) {
+            if (a % r != 0)
+                continue;
+            for (std::int32_t p = 1; a / r * p <= 9; ++p)
+                if (p != r && std::gcd(p, r) == 1)
+                    liste.append({a, p, r});
+        }
+    return liste;
+}
+
+} // namespace
+
+ParabelAufgabe ParabelAufgabe::erzeugeExponential(Zufall &zufall, Schwierigkeit schwierigkeit)
 {
     ParabelAufgabe a;
     a.typ = Typ::Exponential;
     a.quadratisch = false;
     a.achseX = 5;
     a.achseY = (kExpoZeile - 20) / 30;
-    a.basis = zufall.zwischen(2, 9);
-    a.kehrwert = zufall.zwischen(0, 1) == 1;
+    switch (schwierigkeit) {
+    case Schwierigkeit::Leicht:
+        a.basis = zufall.zwischen(2, 5);
+        break;
+    case Schwierigkeit::Mittel:
+        a.basis = zufall.zwischen(2, 9);
+        a.kehrwert = zufall.zwischen(0, 1) == 1;
+        break;
+    case Schwierigkeit::Schwer: {
+        static const QList<Anfang> liste = anfaenge();
+        const Anfang &w = liste[zufall.ziehe(std::int32_t(liste.size()))];
+        a.anfangswert = w.a;
+        a.basis = w.p;
+        a.basisNenner = w.r;
+        break;
+    }
+    }
     return a;
+}
+
+Bruch ParabelAufgabe::basiswert() const
+{
+    return kehrwert ? Bruch(basisNenner, basis) : Bruch(basis, basisNenner);
+}
+
+ParabelAufgabe::Streckpunkt ParabelAufgabe::streckpunkt() const
+{
+    if (streckung.istGanz())
+        return {1, std::int32_t(streckung.zaehler())};
+    // 1/n rises by n after n (the long-standing reading); another fraction at the first whole rise.
+    std::int32_t n = std::int32_t(streckung.nenner());
+    if (streckung.zaehler() != 1)
+        for (n = 1; (streckung * Bruch(n * n)).nenner() != 1; ++n) {
+        }
+    return {n, std::int32_t((streckung * Bruch(n * n)).zaehler())};
 }
 
 QPoint ParabelAufgabe::achsenkreuz() const
@@ -61,7 +142,12 @@ std::array<QString, 4> ParabelAufgabe::erwartet(bool quadratischeForm, bool allg
 {
     std::array<QString, 4> s;
     if (typ == Typ::Exponential) {
-        s[0] = basisText(basis, kehrwert);
+        if (mitAnfangswert()) {
+            s[0] = num::decimalText(anfangswert);
+            s[1] = basiswert().text();
+        } else {
+            s[0] = basisText(basis, kehrwert);
+        }
         return s;
     }
     const std::int64_t d = scheitelX();
@@ -99,7 +185,13 @@ QList<QLine> ParabelAufgabe::graph(bool quadratischeForm, bool allgemein) const
         if (typ == Typ::Exponential) {
             // q^x on the axes through (170, 320), 5 units below the centre row. The power of the whole-number base
             // (with the exponent's sign turned for 1/q) is exact wherever the exact value is a double.
-            y = std::pow(static_cast<double>(basis), kehrwert ? -x : x) - 5;
+            if (anfangswert == 1 && basisNenner == 1)
+                y = std::pow(static_cast<double>(basis), kehrwert ? -x : x) - 5;
+            else
+                // a·p^x / r^x: exact at every whole x where the value is a whole number, so that the graph meets
+                // the grid points the pupil reads.
+                y = anfangswert * std::pow(static_cast<double>(basis), x)
+                        / std::pow(static_cast<double>(basisNenner), x) - 5;
         } else if (typ == Typ::Wurzel) {
             definiert = x >= 0;
             y = definiert ? std::sqrt(x) : 0;
@@ -237,7 +329,7 @@ QString hoch(ParabelAufgabe::Typ typ, std::int32_t n)
 QList<int> ParabelAufgabe::kaesten(bool quadratischeForm) const
 {
     if (typ == Typ::Exponential)
-        return {0};
+        return mitAnfangswert() ? QList<int>{0, 1} : QList<int>{0};
     if (quadratischeForm)
         return {0, 1, 2};
     return {0, 1, 3, 2};
@@ -294,16 +386,76 @@ std::optional<QString> ParabelAufgabe::formhinweis(const std::array<QString, 4> 
     return erster;
 }
 
+namespace {
+
+// A fraction whose denominator has no prime factors but 2 and 5 has an exact decimal: «0,5», «1,5», «0,125».
+bool endlicherDezimalbruch(const Bruch &b)
+{
+    std::int64_t n = b.nenner();
+    while (n % 2 == 0)
+        n /= 2;
+    while (n % 5 == 0)
+        n /= 5;
+    return n == 1;
+}
+
+} // namespace
+
+Pruefung ParabelAufgabe::pruefeExponential(const std::array<QString, 4> &eingabe) const
+{
+    const auto s = erwartet(false, false);
+    const QList<int> k = kaesten(false);
+    const QStringList namen = mitAnfangswert() ? QStringList{QStringLiteral("a"), QStringLiteral("q")}
+                                               : QStringList{QStringLiteral("q")};
+    const QString schreibweise = QStringLiteral("Schreibe eine ganze Zahl, einen Bruch oder eine Dezimalzahl, "
+                                                "z. B. 3, 1/2 oder 0,5.");
+    QList<std::pair<QString, bool>> felder;
+    std::optional<QString> formhinweis;
+    std::optional<QString> keinDezimalbruch;
+    for (int j = 0; j < k.size(); ++j) {
+        if (eingabeform::ohneLeerzeichen(eingabe[std::size_t(k[j])]).isEmpty())
+            return pruefung::unvollstaendig();
+    }
+    for (int j = 0; j < k.size(); ++j) {
+        const QString text = eingabeform::ohneLeerzeichen(eingabe[std::size_t(k[j])]);
+        const auto wert = eingabeform::lies(text);
+        if (!wert)
+            return pruefung::unlesbar(namen[j], schreibweise);
+        const QString &gewollt = s[std::size_t(k[j])];
+        const Bruch soll = *eingabeform::lies(gewollt);
+        const bool stimmt = *wert == soll;
+        felder.append({namen[j], stimmt});
+        const bool dezimal = text.contains(QLatin1Char(',')) || text.contains(QLatin1Char('.'));
+        if (stimmt && text != gewollt && !(dezimal && endlicherDezimalbruch(soll) && text == soll.dezimal()) && !formhinweis)
+            // A decimal typed with a point gets the decimal with a comma, any other form the fraction.
+            formhinweis = eingabeform::hinweistext(dezimal && endlicherDezimalbruch(soll) ? soll.dezimal() : gewollt,
+                                                   text);
+        if (!stimmt && dezimal && !endlicherDezimalbruch(soll)
+            && std::abs(wert->alsDouble() - soll.alsDouble()) < 0.01)
+            keinDezimalbruch = QStringLiteral("%1 lässt sich nicht genau als Dezimalzahl schreiben: schreibe %1 als Bruch.")
+                                   .arg(namen[j]);
+    }
+    Pruefung p = felder.size() == 1 ? (felder[0].second ? pruefung::richtig() : pruefung::falsch())
+                                    : pruefung::jeFeld(felder);
+    // "Richtig gerechnet" only where every value is right.
+    if (p.richtig())
+        p.hinweis = formhinweis;
+    else
+        p.hinweis = keinDezimalbruch;
+    return p;
+}
+
 QList<QPoint> ParabelAufgabe::markierungen(bool allgemein) const
 {
-    if (typ == Typ::Exponential)
+    if (typ == Typ::Exponential) {
+        if (mitAnfangswert())
+            return {QPoint(0, anfangswert), QPoint(1, int((Bruch(anfangswert) * basiswert()).zaehler()))};
         return {QPoint(0, 1), QPoint(kehrwert ? -1 : 1, basis)};
+    }
     const QPoint s(scheitelX(), scheitelY());
     if (!allgemein || typ != Typ::Potenz)
         return {s};
-    // n to the right of the vertex a parabola with factor 1/n rises by n, one with factor a by a after one.
-    const std::int32_t n = streckung.istGanz() ? 1 : std::int32_t(streckung.nenner());
-    const std::int32_t hub = streckung.istGanz() ? std::int32_t(streckung.zaehler()) : n;
+    const auto [n, hub] = streckpunkt();
     return {s, s + QPoint(n, gespiegelt ? -hub : hub)};
 }
 
@@ -331,6 +483,27 @@ Loesungsweg ParabelAufgabe::loesungsweg(bool quadratischeForm, bool allgemein) c
         return QStringLiteral("Eingabe: ") + teile.join(QStringLiteral(", ")) + QLatin1Char('.');
     };
 
+    if (mitAnfangswert()) {
+        const Bruch q = basiswert();
+        const Bruch f1 = Bruch(anfangswert) * q;
+        weg.antwort = QStringLiteral("f(x) = %1·%2^x")
+                          .arg(anfangswert)
+                          .arg(q.istGanz() ? zahl(q) : QStringLiteral("(%1)").arg(zahl(q)));
+        weg.schritte << QStringLiteral("Bei x = 0 liest man ab: f(0) = %1. Da q^0 = 1 ist, ist f(0) = a·1 = a, "
+                                       "also a = %1.")
+                            .arg(anfangswert)
+                     << QStringLiteral("Der Graph %1 nach rechts: die Basis ist %2 als 1.")
+                            .arg(q > Bruch(1) ? QStringLiteral("steigt") : QStringLiteral("fällt"),
+                                 q > Bruch(1) ? QStringLiteral("größer") : QStringLiteral("kleiner"))
+                     << QStringLiteral("Bei x = 1 liest man ab: f(1) = %1. Da f(1) = a·q ist, ist q = f(1) : a = "
+                                       "%1/%2 = %3.")
+                            .arg(zahl(f1))
+                            .arg(anfangswert)
+                            .arg(zahl(q))
+                     << QStringLiteral("Also ") + weg.antwort + QLatin1Char('.')
+                     << eingaben({QStringLiteral("Anfangswert a"), QStringLiteral("Basis q")});
+        return weg;
+    }
     if (typ == Typ::Exponential) {
         weg.antwort = kehrwert ? QStringLiteral("f(x) = (%1)^x").arg(zahl(Bruch(1, basis)))
                                : QStringLiteral("f(x) = %1^x").arg(basis);
@@ -432,8 +605,9 @@ Loesungsweg ParabelAufgabe::loesungsweg(bool quadratischeForm, bool allgemein) c
         weg.schritte << QStringLiteral("Die Parabel ist %1 geöffnet und so weit wie die Normalparabel: a = %2.")
                             .arg(oeffnung, zahl(a));
     } else {
-        const std::int64_t n = streckung.istGanz() ? 1 : streckung.nenner();
-        const std::int64_t hub = streckung.istGanz() ? streckung.zaehler() : n;
+        const auto [n, hub] = streckpunkt();
+        // hub/n² written out where it reduces ("2/4 = 1/2"); 3/4 and 4/9 stand as they are.
+        const bool kuerzbar = Bruch(hub, std::int64_t{n} * n).nenner() != std::int64_t{n} * n;
         weg.schritte << QStringLiteral("Vom Scheitel %1 nach rechts geht die Parabel %2 %3, die Normalparabel ginge "
                                        "%4: a = %5%6.")
                             .arg(n == 1 ? QStringLiteral("1 Einheit") : QStringLiteral("%1 Einheiten").arg(n),
@@ -441,7 +615,7 @@ Loesungsweg ParabelAufgabe::loesungsweg(bool quadratischeForm, bool allgemein) c
                                                                                : QStringLiteral("Einheiten")),
                                  oeffnung,
                                  n == 1 ? QStringLiteral("1") : QString::number(n) + QStringLiteral("² = ") + QString::number(n * n),
-                                 n == 1 ? QString()
+                                 n == 1 || !kuerzbar ? QString()
                                         : QStringLiteral("%1%2/%3 = ")
                                               .arg(gespiegelt ? QStringLiteral("−") : QString())
                                               .arg(hub)

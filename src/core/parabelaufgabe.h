@@ -5,6 +5,8 @@
 
 #include "bruch.h"
 #include "loesungsweg.h"
+#include "rechenaufgabe.h"
+#include "schwierigkeit.h"
 #include "urteil.h"
 #include "zufall.h"
 
@@ -36,13 +38,30 @@ struct ParabelAufgabe {
     Bruch streckung = 1;       // stretch factor of a general parabola: 2, 3, 4, 1/2, 1/3 or 1/4
     std::int32_t basis = 0;    // base q of an exponential task, 2 to 9 (1/q when kehrwert)
     bool kehrwert = false;
+    // An exponential task at "schwer" is a·q^x with q = basis/basisNenner (3/2, 2/3, 1/2, 3, …) and the start value
+    // a = f(0) from 2 to 9; every other exponential task has a = 1 and basisNenner = 1.
+    std::int32_t basisNenner = 1;
+    std::int32_t anfangswert = 1;
     // The form the task was made in: the expanded quadratic form, or the power form.
     bool quadratisch = true;
 
     // Draws a task. `uebungPotenz`: the power-function exercise, which draws one of the three power types first.
-    // `allgemein`: draws a stretch factor. The draws come in the order the window has always made them.
-    static ParabelAufgabe erzeuge(Zufall &zufall, bool quadratisch, bool uebungPotenz, bool allgemein);
-    static ParabelAufgabe erzeugeExponential(Zufall &zufall);
+    // `allgemein`: draws a stretch factor. At "mittel" the draws come in the order the window has always made them;
+    // "leicht" makes upward graphs with the vertex near the origin (x^n only, whole stretch factors 2 to 4),
+    // "schwer" moves the axes further (vertex x from −4 to 5, y from −5 to 5) and adds the factors 3/4 and 4/9.
+    static ParabelAufgabe erzeuge(Zufall &zufall, bool quadratisch, bool uebungPotenz, bool allgemein,
+                                  Schwierigkeit schwierigkeit = Schwierigkeit::Mittel);
+    // q^x: "mittel" q from 2 to 9 or 1/2 to 1/9, "leicht" q from 2 to 5, "schwer" a·q^x (see anfangswert).
+    static ParabelAufgabe erzeugeExponential(Zufall &zufall, Schwierigkeit schwierigkeit = Schwierigkeit::Mittel);
+
+    // The base q of an exponential task as an exact fraction.
+    Bruch basiswert() const;
+    // An exponential task with a start value a ≠ 1: the row reads f(x) = [a] · [q]^x.
+    bool mitAnfangswert() const { return typ == Typ::Exponential && anfangswert != 1; }
+    // The check of the exponential exercise, which asks for values, not texts: a whole number, a fraction or a
+    // decimal ("3", "1/2", "0,5", blanks around allowed). A right value in another form ("2/4", "+3", "0.5") is right,
+    // with the wanted form on the second line; an empty box or a text that is no number is sent back unjudged.
+    Pruefung pruefeExponential(const std::array<QString, 4> &getippt) const;
 
     // x and y of the vertex on the drawn axes.
     std::int32_t scheitelX() const { return 5 - achseX; }
@@ -72,7 +91,7 @@ struct ParabelAufgabe {
     // `erwartet` wants them.
     Loesungsweg loesungsweg(bool quadratisch, bool allgemein) const;
     // The grid points the worked solution reads off, in grid units of the drawn axes: the vertex (or the shifted
-    // origin, or (0 ¦ 1) of an exponential task) first, then the point that shows the stretch factor or the base.
+    // origin, or (0 ¦ a) of an exponential task) first, then the point that shows the stretch factor or the base.
     QList<QPoint> markierungen(bool allgemein) const;
     // The same points as pixels of the drawing.
     QList<QPoint> markierungsPixel(bool allgemein) const;
@@ -80,6 +99,13 @@ struct ParabelAufgabe {
     // The graph as the line segments that join its pixel columns 20 to 320, breaking where the function is undefined
     // or leaves the band of the grid. `allgemein` stretches it.
     QList<QLine> graph(bool quadratisch, bool allgemein) const;
+
+    // Where a general parabola shows its stretch factor: `schritte` units right of the vertex it has risen (or
+    // fallen) by `hub` whole units. {1, a} for a whole factor, {n, n} for 1/n, {2, 3} for 3/4, {3, 4} for 4/9.
+    struct Streckpunkt {
+        std::int32_t schritte, hub;
+    };
+    Streckpunkt streckpunkt() const;
 };
 
 // The base text of an exponential task: «2» … «9», or «1/2» … «1/9».

@@ -21,6 +21,9 @@ constexpr int kLeistenHoehe = 116;
 
 // Where the formula row's label after the first box stands, and the raised "2", in the design.
 constexpr QPoint kNachFaktor{104, 24};
+// Edit2 and the label after it in the design; the row f(x) = [a] · [q]^x moves them beside the start value.
+constexpr QRect kZweites{152, 26, 48, 24};
+constexpr QPoint kNachKlammer{208, 26};
 
 // Everything one mode shows: each field is set whenever the mode is opened, so that no mode inherits a part of the
 // row of the mode before it.
@@ -55,6 +58,9 @@ const Modusbild &bildVon(ParabelFenster::Modus modus)
         {QStringLiteral("Exponentialfunktionen"), true, {}, berechnung, Z::Exponential, 56, 45,
          "exponentialfunktionen.html"},
         {QStringLiteral("Geraden"), false, {}, pruefen, Z::Gerade, 51, 39, "geraden.html"},
+        // Not the demonstration's caption "Exponentialfunktionen": the pupil sees which of the two is open.
+        {QStringLiteral("Übung - Exponentialfunktionen"), false, {}, pruefen, Z::Exponential, 56, 45,
+         "exponentialfunktionen-uebung.html"},
     };
     return bilder[modus];
 }
@@ -90,7 +96,8 @@ ParabelFenster::ParabelFenster(const Umgebung &umgebung, QWidget *parent)
     m_zweites = tk::edit(m_antwortleiste, "Edit2", {152, 26, 48, 24}, tk::font(QStringLiteral("System"), 13, true));
     m_exponent = tk::edit(m_antwortleiste, "Edit4", {216, 7, 17, 24}, font());
     m_exponent->setVisible(false);
-    m_nachKlammer = new tk::Label(m_antwortleiste, "Label4", {208, 26, 34, 23}, QStringLiteral("x +"), courier19, true);
+    m_nachKlammer = new tk::Label(m_antwortleiste, "Label4", {kNachKlammer.x(), kNachKlammer.y(), 34, 23},
+                                  QStringLiteral("x +"), courier19, true);
     m_drittes = tk::edit(m_antwortleiste, "Edit3", {248, 26, 53, 24}, font());
     m_meldung = new tk::Label(m_antwortleiste, "Label2", {24, 72, 385, 17}, urteilstext::mUndCGekuerzt,
                               tk::font(QStringLiteral("System"), 19, true), true);
@@ -220,6 +227,8 @@ void ParabelFenster::zeileSetzen()
     using Z = Modusbild::Zeile;
     const Z zeile = bild.zeile;
     const bool gerade = zeile == Z::Gerade;
+    // The start value's box shows with a task a·q^x (made at "schwer").
+    const bool mitAnfangswert = zeile == Z::Exponential && m_gestellt && m_aufgabe.mitAnfangswert();
 
     m_parabelKnoepfe->setVisible(!gerade);
     m_geradenKnoepfe->setVisible(gerade);
@@ -240,21 +249,31 @@ void ParabelFenster::zeileSetzen()
         m_nachKlammer->setText(QStringLiteral(") +"));
         break;
     case Z::Exponential:
-        m_nachFaktor->setText(QStringLiteral("x"));
+        m_nachFaktor->setText(mitAnfangswert ? QStringLiteral("·") : QStringLiteral("x"));
+        m_nachKlammer->setText(QStringLiteral("x"));
         break;
     case Z::Gerade:
         m_nachFaktor->setText(QStringLiteral("x +"));
         break;
     }
-    // f(x) = [q] with a raised x after the box; every other row has its label level with the boxes.
-    if (zeile == Z::Exponential)
+    // f(x) = [q] with a raised x after the box, or f(x) = [a] · [q] with the raised x after the second box; every other
+    // row has its labels level with the boxes where the design put them.
+    m_zweites->setGeometry(kZweites);
+    m_nachKlammer->move(kNachKlammer);
+    if (zeile == Z::Exponential && mitAnfangswert) {
+        m_nachFaktor->move(m_faktor->x() + m_faktor->width() + 4, m_faktor->y());
+        m_zweites->setGeometry(m_faktor->x() + m_faktor->width() + 24, m_faktor->y(), m_faktor->width(),
+                               m_faktor->height());
+        m_nachKlammer->move(m_zweites->x() + m_zweites->width() + 2, 8);
+    } else if (zeile == Z::Exponential) {
         m_nachFaktor->move(m_faktor->x() + m_faktor->width() + 2, 8);
-    else
+    } else {
         m_nachFaktor->move(kNachFaktor);
+    }
     m_hochZwei->setVisible(zeile == Z::Quadratisch);
-    m_zweites->setVisible(zeile != Z::Exponential);
+    m_zweites->setVisible(zeile != Z::Exponential || mitAnfangswert);
     m_exponent->setVisible(zeile == Z::Potenz);
-    m_nachKlammer->setVisible(zeile == Z::Quadratisch || zeile == Z::Potenz);
+    m_nachKlammer->setVisible(zeile == Z::Quadratisch || zeile == Z::Potenz || mitAnfangswert);
     m_drittes->setVisible(zeile == Z::Quadratisch || zeile == Z::Potenz);
     zeilenNamen();
 }
@@ -303,7 +322,15 @@ void ParabelFenster::zeilenNamen()
 {
     const auto name = [](QWidget *w, const char *text) { w->setAccessibleName(QString::fromUtf8(text)); };
     const auto tipp = [](QWidget *w, const char *text) { w->setToolTip(QString::fromUtf8(text)); };
-    if (m_modus == DemoExponentialfunktionen) {
+    if (exponentialzeile() && m_gestellt && m_aufgabe.mitAnfangswert()) {
+        name(m_faktor, "Anfangswert a von f(x) gleich a mal q hoch x");
+        name(m_zweites, "Basis q von f(x) gleich a mal q hoch x");
+        tipp(m_faktor, "Anfangswert a = f(0): eine ganze Zahl wie „4“.");
+        tipp(m_zweites, "Basis q: eine ganze Zahl wie „3“, ein Bruch wie „3/2“ oder eine Dezimalzahl wie „1,5“.");
+    } else if (m_modus == Exponentialfunktionen) {
+        name(m_faktor, "Basis q von f(x) gleich q hoch x");
+        tipp(m_faktor, "Basis q: eine ganze Zahl wie „3“, ein Bruch wie „1/3“ oder eine Dezimalzahl wie „0,5“.");
+    } else if (m_modus == DemoExponentialfunktionen) {
         name(m_faktor, "Basis q von f(x) gleich q hoch x");
         tipp(m_faktor, "Basis q: eine ganze Zahl wie „3“ oder ein Bruch wie „1/3“.");
     } else if (m_modus == Geraden) {
@@ -380,17 +407,17 @@ std::array<QString, 4> ParabelFenster::getippt() const
 
 void ParabelFenster::neueAufgabe()
 {
-    const bool exponential = m_modus == DemoExponentialfunktionen;
+    const bool exponential = exponentialzeile();
     zuruecksetzen();
     m_loesungsweg->sperren();
 
     if (exponential) {
-        // q^x on axes through (170, 320), never mirrored.
-        m_aufgabe = ParabelAufgabe::erzeugeExponential(m_umgebung.zufall);
+        // q^x (or a·q^x) on axes through (170, 320), never mirrored.
+        m_aufgabe = ParabelAufgabe::erzeugeExponential(m_umgebung.zufall, m_umgebung.schwierigkeit);
     } else {
         // The power-function exercise draws its task type first: x^n, the reciprocal 1/x^n or the root √x.
         m_aufgabe = ParabelAufgabe::erzeuge(m_umgebung.zufall, m_quadratisch, m_modus == Potenzfunktionen && !m_demo,
-                                            istAllgemein());
+                                            istAllgemein(), m_umgebung.schwierigkeit);
     }
     m_gestellt = true;
     m_beurteilt = false;
@@ -426,6 +453,20 @@ void ParabelFenster::pruefen()
     const bool allgemein = istAllgemein();
     const auto s = m_aufgabe.erwartet(m_quadratisch, allgemein);
     const auto eingabe = getippt();
+
+    if (m_modus == Exponentialfunktionen) {
+        // Values, not texts: an empty box or a text that is no number is sent back with a word on the form, unjudged.
+        const Pruefung p = m_aufgabe.pruefeExponential(eingabe);
+        m_meldung->setText(p.meldung);
+        m_formhinweis->setText(p.hinweis.value_or(QString()));
+        if (p.beurteilt()) {
+            // Reported as judged, but outside the evaluation's figures, which count the parabolas alone.
+            melde(p.richtig(), false);
+            m_beurteilt = true;
+            m_loesungsweg->freigeben();
+        }
+        return;
+    }
 
     if (m_demo) {
         QLineEdit *const kaesten[4] = {m_faktor, m_zweites, m_drittes, m_exponent};
@@ -471,7 +512,7 @@ void ParabelFenster::neueGerade()
     m_formhinweis->setText(QString());
     m_meldung->setVisible(false);
     m_loesungsweg->sperren();
-    m_gerade = GeradenAufgabe::erzeuge(m_umgebung.zufall);
+    m_gerade = GeradenAufgabe::erzeuge(m_umgebung.zufall, m_umgebung.schwierigkeit);
     tk::Canvas &canvas = m_bild->canvas();
     koordinatensystem(170, 170);
     rasterzeichnung::gerade(canvas, m_gerade.gerade());

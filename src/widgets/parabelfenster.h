@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The parabola window: a graph on the grid with movable axes, the answer row below it and the check. Eight menu
+// The parabola window: a graph on the grid with movable axes, the answer row below it and the check. Nine menu
 // entries open it, each in a mode of its own: normal and general parabolas, power and exponential functions (as
 // exercises or demonstrations), and lines.
 #pragma once
@@ -28,6 +28,8 @@ public:
         DemoPotenzfunktionen,
         DemoExponentialfunktionen,
         Geraden,
+        // Klasse 8 › Exponentialfunktionen: read the base (and at "schwer" the start value) off the graph.
+        Exponentialfunktionen,
     };
 
     explicit ParabelFenster(const Umgebung &umgebung, QWidget *parent = nullptr);
@@ -44,8 +46,8 @@ public:
     Modus modus() const { return m_modus; }
     const ParabelAufgabe &aufgabe() const { return m_aufgabe; }
     const GeradenAufgabe &geradenAufgabe() const { return m_gerade; }
-    // Whether the answer row reads f(x) = [q]^x, as for an exponential task.
-    bool exponentialzeile() const { return m_modus == DemoExponentialfunktionen; }
+    // Whether the answer row reads f(x) = [q]^x (or f(x) = [a] · [q]^x), as for an exponential task.
+    bool exponentialzeile() const { return m_modus == DemoExponentialfunktionen || m_modus == Exponentialfunktionen; }
     // Whether the task on the screen has been judged once: only that first check counts in the score record.
     bool beurteilt() const { return m_beurteilt; }
     Loesungswegzeige *loesungsweg() const { return m_loesungsweg; }

@@ -88,7 +88,7 @@ void TestJedesFenster::eintraege_data()
                           "Geradengleichung1", "Gleichsetzungsverfahren1", "Additionsverfahren1",
                           "Einsetzungsverfahren1", "MenuItem1", "MenuItem2", "Schnittpunktberechnung2",
                           "Produktzerlegung2", "BiquadratischeGleichung2", "Bruchgleichung2", "Wurzelgleichung2",
-                          "Ungleichung2", "Polynomdivision2"})
+                          "Ungleichung2", "Polynomdivision2", "Exponentialfunktion2"})
         QTest::newRow(e) << QByteArray(e);
 }
 

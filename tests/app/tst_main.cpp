@@ -286,7 +286,7 @@ void TestMain::schwierigkeitsgradIstEineWahl()
 void TestMain::entriesWithoutActionAreDisabledAndOpenNothing_data()
 {
     QTest::addColumn<QString>("item");
-    for (const char *name : {"Exponentialfunktion2", "Drucken1"})
+    for (const char *name : {"Drucken1"})
         QTest::newRow(name) << QString::fromLatin1(name);
 }
 
@@ -320,6 +320,7 @@ void TestMain::entriesOpenTheirWindow_data()
     QTest::newRow("Demo Allgemeine Parabel") << "MenuItem6" << "Parabel" << false;
     QTest::newRow("Demo Quadratische Gleichung") << "QuadratischeGleichung3" << "qgleichung" << false;
     QTest::newRow("Demo Potenzfunktionen") << "Potenzfunktionen3" << "Parabel" << false;
+    QTest::newRow("Exponentialfunktionen") << "Exponentialfunktion2" << "Parabel" << false;
     QTest::newRow("Demo Exponentialfunktionen") << "Exponentialfunktionen1" << "Parabel" << false;
     QTest::newRow("Trigonometrie") << "MenuItem5" << "TrigForm" << true;
     QTest::newRow("Geradengleichung") << "Geradengleichung1" << "Geradengleichung" << false;
