@@ -158,6 +158,7 @@ void RechenFenster::oeffnen(int modus)
     if (!m_aufgabe)
         neueAufgabe();
     tk::showWindow(this);
+    hoeheAnpassen();
     fokusAufErsteAntwort();
 }
 
@@ -269,4 +270,18 @@ void RechenFenster::zeigeMeldung(const QString &text, const std::optional<QStrin
     m_meldung->setText(text);
     m_formhinweis->setText(hinweis.value_or(QString()));
     m_formhinweis->setVisible(hinweis.has_value());
+    hoeheAnpassen();
+}
+
+void RechenFenster::hoeheAnpassen()
+{
+    // A top-level window takes its minimum height from its layout without the height that wrapped labels need at
+    // its width, so a long task, format line or hint would be cut off: the window grows to what the lines need.
+    QLayout *spalte = layout();
+    if (!spalte || !spalte->hasHeightForWidth())
+        return;
+    spalte->activate();
+    const int noetig = spalte->totalHeightForWidth(width());
+    if (noetig > height())
+        resize(width(), noetig);
 }

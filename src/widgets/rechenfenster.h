@@ -70,6 +70,8 @@ private:
     void fokusAufErsteAntwort();
     void wahlGeaendert();
     void zeigeMeldung(const QString &text, const std::optional<QString> &hinweis);
+    // Makes the window tall enough for every line of its wrapped labels.
+    void hoeheAnpassen();
 
     Umgebung m_umgebung;
     Art m_art;

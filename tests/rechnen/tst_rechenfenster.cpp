@@ -118,7 +118,9 @@ void TestRechenfenster::falschIstFalsch()
         QTest::mouseClick(kind<QPushButton>(fenster, "Neu"), Qt::LeftButton);
         gibLoesungEin(fenster);
         const Rechenaufgabe *a = fenster->aufgabe();
-        if (a->richtigeWahl() >= 0 && i % 2 == 0) {
+        // A choice other than the first may take many right texts (any false statement says "no solution"), so a
+        // digit more need not make it wrong: such tasks are answered under a wrong choice.
+        if (a->richtigeWahl() >= 0 && (i % 2 == 0 || a->richtigeWahl() > 0)) {
             // The right numbers under a wrong choice.
             QTest::mouseClick(wahl(fenster, (a->richtigeWahl() + 1) % a->wahlmoeglichkeiten().size()),
                               Qt::LeftButton);
