@@ -4,6 +4,7 @@
 // written as an interval and drawn on the number line.
 #pragma once
 
+#include "demorechnung.h"
 #include "vorfuehrung.h"
 
 class LineareUngleichung : public Beispiel

@@ -66,7 +66,7 @@ void Zahlenstrahlbild::zeichne(QPainter &maler, const QSize &groesse) const
         return;
     maler.setRenderHint(QPainter::Antialiasing);
     const int b = groesse.width();
-    const double y = groesse.height() * 0.45;
+    const double y = groesse.height() * 0.5;
     const double grenze = m_menge->grenze.alsDouble();
     // Ticks at whole numbers around the bound.
     const double links = std::ceil(grenze - kEinheiten);
@@ -84,19 +84,29 @@ void Zahlenstrahlbild::zeichne(QPainter &maler, const QSize &groesse) const
     for (double w = links; w <= grenze + kEinheiten; w += 1) {
         const double x = xVon(w, grenze, b);
         maler.drawLine(QPointF(x, y - 5), QPointF(x, y + 5));
-        if (std::abs(w - grenze) > 0.3)
+        if (std::abs(w - grenze) > 1e-9)
             maler.drawText(QRectF(x - 20, y + 8, 40, 18), Qt::AlignHCenter | Qt::AlignTop,
                            QString::number(static_cast<long long>(w)).replace(u'-', u'−'));
     }
     const double xg = xVon(grenze, grenze, b);
+    // The ray runs to the edge and ends in an arrowhead: the set goes on without end.
+    const double ende = m_menge->nachRechts ? b - kRand / 2.0 : kRand / 2.0;
+    const double richtung = m_menge->nachRechts ? 1.0 : -1.0;
     maler.setPen(QPen(kMenge, 5, Qt::SolidLine, Qt::FlatCap));
-    maler.drawLine(QPointF(xg, y), QPointF(m_menge->nachRechts ? b - kRand : kRand, y));
+    maler.drawLine(QPointF(xg, y), QPointF(ende - richtung * 10, y));
+    QPainterPath spitze;
+    spitze.moveTo(ende, y);
+    spitze.lineTo(ende - richtung * 12, y - 7);
+    spitze.lineTo(ende - richtung * 12, y + 7);
+    spitze.closeSubpath();
+    maler.fillPath(spitze, kMenge);
     maler.setPen(QPen(kMenge, 2.5));
     maler.setBrush(m_menge->eingeschlossen ? QBrush(kMenge) : QBrush(Qt::white));
     maler.drawEllipse(QPointF(xg, y), 6, 6);
+    // The bound's number above the line, clear of the tick numbers below it even when the bound is a fraction.
     schrift.setBold(true);
     maler.setFont(schrift);
     maler.setPen(kMenge);
-    maler.drawText(QRectF(xg - 40, y + 8, 80, 18), Qt::AlignHCenter | Qt::AlignTop,
+    maler.drawText(QRectF(xg - 50, y - 28, 100, 18), Qt::AlignHCenter | Qt::AlignBottom,
                    m_menge->grenze.text().replace(u'-', u'−'));
 }
