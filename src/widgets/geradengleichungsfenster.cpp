@@ -111,7 +111,8 @@ int kosten(const QRect &r, const Hindernisse &h)
     return k;
 }
 
-// The first of the cheapest places.
+// The first of the cheapest places. Where each covers another label or a point, the places nearby are tried too,
+// nearest first, so that two labels never lie on each other.
 QRect besterOrt(const QList<QRect> &orte, const Hindernisse &h)
 {
     QRect bester = orte.first();
@@ -123,6 +124,24 @@ QRect besterOrt(const QList<QRect> &orte, const Hindernisse &h)
             wenigste = k;
         }
     }
+    if (wenigste < 100)
+        return bester;
+    QList<QPoint> schritte;
+    for (int dy = -48; dy <= 48; dy += 6)
+        for (int dx = -48; dx <= 48; dx += 6)
+            schritte << QPoint(dx, dy);
+    std::stable_sort(schritte.begin(), schritte.end(),
+                     [](QPoint a, QPoint b) { return a.manhattanLength() < b.manhattanLength(); });
+    for (const QRect &r : orte)
+        for (const QPoint &d : schritte) {
+            const int k = kosten(r.translated(d), h);
+            if (k < wenigste) {
+                bester = r.translated(d);
+                wenigste = k;
+            }
+            if (wenigste < 100)
+                return bester;
+        }
     return bester;
 }
 
