@@ -68,7 +68,9 @@ RechenFenster::RechenFenster(const Umgebung &umgebung, const Art &art, std::uniq
         auto *w = new QRadioButton(m_wahlrahmen);
         w->setObjectName(QString::fromLatin1(wahlNamen[i]));
         m_wahl->addButton(w, i);
-        wahlzeile->addWidget(w);
+        // As wide as its words: stretched over the group, its middle would lie beyond them, where a click chooses
+        // nothing.
+        wahlzeile->addWidget(w, 0, Qt::AlignLeft);
         m_wahlknoepfe.append(w);
     }
     connect(m_wahl, &QButtonGroup::idToggled, this, [this](int, bool an) {
