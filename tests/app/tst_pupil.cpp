@@ -137,7 +137,7 @@ QList<MessageLine> messageLines(Fensterliste &fenster)
             exact("Die Geraden sind parallel, es gibt keinen Schnittpunkt."), exact("Die Geraden sind identisch.")});
 
     label("qgleichung", "Label9", F{exact(""), exact(richtig), exact(falsch), exact(keineAufgabe)});
-    label("qgleichung", "Label1", F{exact("x²          x           =  0"), form("x² [-+] \\d+x \\+ \\d+ = \\d+")});
+    label("qgleichung", "Label1", F{exact("x²          x           =  0"), form("[234]?x² [-+] \\d+x \\+ \\d+ = \\d+")});
     label("qgleichung", "Label10", F{exact("")});
     label("qgleichung", "Formhinweis",
           F{exact(""), form("Richtig gerechnet – schreibe .+ statt .+\\."),
@@ -154,7 +154,7 @@ QList<MessageLine> messageLines(Fensterliste &fenster)
     label("BtnBottomDlg3", "Label1", tabelle + F{form("(m|c) ist (richtig|falsch)\\.")});
     label("BtnBottomDlg2", "Label1", tabelle + F{form("Der Proportionalitätsfaktor ist (richtig|falsch)\\.")});
     for (const char *tabellenfenster : {"BtnBottomDlg3", "BtnBottomDlg2"})
-        label(tabellenfenster, "Formhinweis", F{exact(""), form("Richtig gerechnet – schreibe -?\\d+ statt .+\\.")});
+        label(tabellenfenster, "Formhinweis", F{exact(""), form("Richtig gerechnet – schreibe -?\\d+(/\\d+)? statt .+\\.")});
 
     // The triangle window: the names of the five quantities (with the given values) and the true values.
     static const char *const namen[5] = {"Label1", "Label2", "Label3", "Label4", "Label5"};
@@ -551,7 +551,7 @@ void TestPupil::answerCorrectly(Pupil &p, QWidget *window)
         for (int i = 0; i < 5; ++i)
             if (p.chance(0.9))
                 enter(window, box(yBoxes[i]), y[std::size_t(i)]);
-        enter(window, box("Edit15"), num::decimalText(a.m));
+        enter(window, box("Edit15"), a.steigung().text());
         if (name == QLatin1String("BtnBottomDlg3"))
             enter(window, box("Edit16"), num::decimalText(a.c));
     } else if (qobject_cast<KoordinatenFenster *>(window)) {
