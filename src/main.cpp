@@ -20,5 +20,6 @@ int main(int argc, char *argv[])
     tk::Dialogfuehrung dialoge;
     Anwendung anwendung(zufall, dialoge);
     anwendung.hauptfenster().showMaximized();
+    anwendung.verlaufsmeldungZeigen();
     return app->exec();
 }

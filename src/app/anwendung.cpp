@@ -1,13 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "anwendung.h"
 
+#include "arbeitsblatt.h"
 #include "auswertungsdialog.h"
 #include "bildschirmplatz.h"
 #include "hauptfenster.h"
 #include "hilfefenster.h"
 #include "punktestand.h"
+#include "startseite.h"
+#include "verlauf.h"
+#include "verlaufsfenster.h"
 
 #include <QKeySequence>
+#include <QLineEdit>
+#include <QStandardPaths>
 #include <QPushButton>
 #include <QSettings>
 #include <QShortcut>
@@ -31,8 +37,11 @@ QSettings einstellungen()
 
 } // namespace
 
-Anwendung::Anwendung(Zufall &zufall, tk::Dialogfuehrung &dialoge)
+Anwendung::Anwendung(Zufall &zufall, tk::Dialogfuehrung &dialoge, const QString &verlaufsordner)
     : m_umgebung{zufall, dialoge, m_schwierigkeit}
+    , m_verlauf(std::make_unique<Verlauf>(
+          verlaufsordner.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
+                                   : verlaufsordner))
     , m_punktestand(std::make_unique<Punktestand>())
     , m_hauptfenster(std::make_unique<Hauptfenster>())
 {
@@ -45,6 +54,13 @@ Anwendung::Anwendung(Zufall &zufall, tk::Dialogfuehrung &dialoge)
     connect(m_hauptfenster.get(), &Hauptfenster::auswertungAnzeigen, this, [this] { auswertung().anzeigen(); });
     connect(m_hauptfenster.get(), &Hauptfenster::auswertungLoeschen, m_punktestand.get(), &Punktestand::loeschen);
     hilfeVerbinden(m_hauptfenster.get(), [] { return QStringLiteral("uebersicht.html"); });
+    connect(m_hauptfenster.get(), &Hauptfenster::druckenGewuenscht, this,
+            [this] { arbeitsblatt().anzeigen(m_schwierigkeit); });
+    bilanzZeigen();
+    connect(m_verlauf.get(), &Verlauf::erfasst, this, &Anwendung::bilanzZeigen);
+    connect(m_verlauf.get(), &Verlauf::gestoert, this, [this](const QString &meldung) {
+        m_umgebung.dialoge.nachricht(meldung, tk::MsgType::Information, tk::MsgButtons::Ok);
+    });
     bildschirmplatz::imBildschirmHalten(m_hauptfenster.get());
 }
 
@@ -52,6 +68,8 @@ Anwendung::Anwendung(Zufall &zufall, tk::Dialogfuehrung &dialoge)
 Anwendung::~Anwendung()
 {
     m_hilfe.reset();
+    m_verlaufsfenster.reset();
+    m_arbeitsblatt.reset();
     m_uebungen.clear();
     m_auswertung.reset();
     m_hauptfenster.reset();
@@ -68,11 +86,77 @@ AuswertungsDialog &Anwendung::auswertung()
 {
     if (!m_auswertung) {
         m_auswertung = std::make_unique<AuswertungsDialog>(*m_punktestand);
+        connect(m_auswertung.get(), &AuswertungsDialog::verlaufGewuenscht, this, [this] { verlaufsfenster().anzeigen(); });
         tk::releaseScreenPictureWhenClosed(m_auswertung.get());
         bildschirmplatz::imBildschirmHalten(m_auswertung.get());
         hilfeVerbinden(m_auswertung.get(), [] { return QStringLiteral("auswertung.html"); });
     }
     return *m_auswertung;
+}
+
+VerlaufsFenster &Anwendung::verlaufsfenster()
+{
+    if (!m_verlaufsfenster) {
+        m_verlaufsfenster = std::make_unique<VerlaufsFenster>(*m_verlauf, m_umgebung.dialoge);
+        connect(m_verlaufsfenster.get(), &VerlaufsFenster::verlaufGeloescht, this, &Anwendung::bilanzZeigen);
+        tk::releaseScreenPictureWhenClosed(m_verlaufsfenster.get());
+        bildschirmplatz::imBildschirmHalten(m_verlaufsfenster.get());
+        hilfeVerbinden(m_verlaufsfenster.get(), [] { return QStringLiteral("auswertung.html"); });
+    }
+    return *m_verlaufsfenster;
+}
+
+ArbeitsblattDialog &Anwendung::arbeitsblatt()
+{
+    if (!m_arbeitsblatt) {
+        m_arbeitsblatt = std::make_unique<ArbeitsblattDialog>(m_umgebung.zufall, m_umgebung.dialoge);
+        bildschirmplatz::imBildschirmHalten(m_arbeitsblatt.get());
+        hilfeVerbinden(m_arbeitsblatt.get(), [] { return QStringLiteral("auswertung.html"); });
+    }
+    return *m_arbeitsblatt;
+}
+
+void Anwendung::verlaufsmeldungZeigen()
+{
+    if (!m_verlauf->meldung().isEmpty())
+        m_umgebung.dialoge.nachricht(m_verlauf->meldung(), tk::MsgType::Information, tk::MsgButtons::Ok);
+}
+
+void Anwendung::bilanzZeigen()
+{
+    // The tiles tell of the last ten answers: enough to show a trend, few enough that practice soon shows in them.
+    constexpr int kLetzte = 10;
+    m_hauptfenster->startseite()->zeigeBilanz(m_verlauf->bilanz(kLetzte), kLetzte);
+}
+
+void Anwendung::erfasse(Uebung &uebung, const Antwort &antwort)
+{
+    // Windows serve several entries (the parabola window five): the answer belongs to the one it was opened from.
+    const uebungsregister::Platz *platz = m_geoeffnetVon.value(&uebung);
+    if (!platz)
+        return;
+    QElapsedTimer &uhr = m_bearbeitung[&uebung];
+    Verlaufseintrag eintrag;
+    eintrag.zeit = QDateTime::currentDateTime();
+    eintrag.uebung = QString::fromLatin1(platz->name);
+    eintrag.stufe = schwierigkeit::name(m_schwierigkeit);
+    QWidget *fenster = uebung.fenster();
+    eintrag.aufgabe = uebung.aufgabenbeschreibung();
+    if (eintrag.aufgabe.isEmpty())
+        eintrag.aufgabe = fenster->windowTitle();
+    eintrag.eingabe = uebung.antwortbeschreibung();
+    if (eintrag.eingabe.isEmpty()) {
+        // The answer boxes the pupil could type into, in the order the Tab key visits them.
+        QStringList texte;
+        for (QWidget *w = fenster->nextInFocusChain(); w && w != fenster; w = w->nextInFocusChain())
+            if (auto *feld = qobject_cast<QLineEdit *>(w); feld && feld->isVisible() && !feld->isReadOnly())
+                texte.append(feld->text());
+        eintrag.eingabe = texte.join(QStringLiteral("; "));
+    }
+    eintrag.richtig = antwort.richtig;
+    eintrag.sekunden = uhr.isValid() ? uhr.elapsed() / 1000.0 : 0.0;
+    uhr.start();
+    m_verlauf->erfasse(eintrag);
 }
 
 HilfeFenster &Anwendung::hilfe()
@@ -89,6 +173,8 @@ Uebung &Anwendung::uebung(const uebungsregister::Platz &platz)
         fenster = platz.fabrik(m_umgebung);
         Uebung *u = fenster.get();
         connect(&u->melder(), &Antwortmelder::beurteilt, m_punktestand.get(), &Punktestand::erfasse);
+        connect(&u->melder(), &Antwortmelder::beurteilt, this,
+                [this, u](const Antwort &antwort) { erfasse(*u, antwort); });
         connect(&u->melder(), &Antwortmelder::uebungszeit, m_punktestand.get(), &Punktestand::setzeStoppuhr);
         tk::releaseScreenPictureWhenClosed(u->fenster());
         hilfeVerbinden(u->fenster(), [u] { return u->hilfeseite(); });
@@ -106,7 +192,10 @@ Uebung *Anwendung::uebung(const QString &eintrag)
 
 void Anwendung::oeffne(const uebungsregister::Platz &platz)
 {
-    uebung(platz).oeffnen(platz.modus);
+    Uebung &u = uebung(platz);
+    m_bearbeitung[&u].start();
+    m_geoeffnetVon.insert(&u, &platz);
+    u.oeffnen(platz.modus);
 }
 
 void Anwendung::hilfeVerbinden(QWidget *fenster, std::function<QString()> seite)

@@ -6,28 +6,39 @@
 #include "uebung.h"
 #include "uebungsregister.h"
 
+#include <QElapsedTimer>
+#include <QHash>
 #include <QObject>
 
 #include <map>
 #include <memory>
 
+class ArbeitsblattDialog;
 class AuswertungsDialog;
 class Hauptfenster;
 class HilfeFenster;
 class Punktestand;
+class Verlauf;
+class VerlaufsFenster;
 
 class Anwendung : public QObject
 {
     Q_OBJECT
 public:
-    // `zufall` and `dialoge` must outlive the application.
-    Anwendung(Zufall &zufall, tk::Dialogfuehrung &dialoge);
+    // `zufall` and `dialoge` must outlive the application. The history of answers lives in `verlaufsordner`, by
+    // default the user's data folder.
+    Anwendung(Zufall &zufall, tk::Dialogfuehrung &dialoge, const QString &verlaufsordner = QString());
     ~Anwendung() override;
 
     Hauptfenster &hauptfenster() { return *m_hauptfenster; }
     Punktestand &punktestand() { return *m_punktestand; }
     AuswertungsDialog &auswertung();
     HilfeFenster &hilfe();
+    Verlauf &verlauf() { return *m_verlauf; }
+    VerlaufsFenster &verlaufsfenster();
+    ArbeitsblattDialog &arbeitsblatt();
+    // Tells the pupil, once, when the history could not be opened as it was (after the main window is shown).
+    void verlaufsmeldungZeigen();
 
     // The exercise window of a registry entry, made on first use.
     Uebung &uebung(const uebungsregister::Platz &platz);
@@ -45,12 +56,21 @@ public:
 private:
     // F1, and the window's help button if it has one, show the window's help page.
     void hilfeVerbinden(QWidget *fenster, std::function<QString()> seite);
+    // Keeps a judged answer of an exercise in the history.
+    void erfasse(Uebung &uebung, const Antwort &antwort);
+    void bilanzZeigen();
 
     Schwierigkeit m_schwierigkeit = Schwierigkeit::Mittel;
     Umgebung m_umgebung;
+    std::unique_ptr<Verlauf> m_verlauf;
     std::unique_ptr<Punktestand> m_punktestand;
     std::unique_ptr<Hauptfenster> m_hauptfenster;
     std::unique_ptr<AuswertungsDialog> m_auswertung;
     std::unique_ptr<HilfeFenster> m_hilfe;
+    std::unique_ptr<VerlaufsFenster> m_verlaufsfenster;
+    std::unique_ptr<ArbeitsblattDialog> m_arbeitsblatt;
     std::map<uebungsregister::Fabrik, std::unique_ptr<Uebung>> m_uebungen;
+    // Since when each exercise's present answer has been worked on: since it opened or since its last answer.
+    QHash<const Uebung *, QElapsedTimer> m_bearbeitung;
+    QHash<const Uebung *, const uebungsregister::Platz *> m_geoeffnetVon;
 };

@@ -5,6 +5,11 @@
 
 #include <algorithm>
 
+namespace {
+// The designed 214 pixels and a row for the history button below the others.
+constexpr int kHoehe = 250;
+} // namespace
+
 QString quotentext(std::int32_t richtig, std::int32_t sekunden)
 {
     if (sekunden == 0)
@@ -20,7 +25,7 @@ AuswertungsDialog::AuswertungsDialog(Punktestand &punktestand, QWidget *parent)
     setObjectName(QStringLiteral("BtnBottomDlg"));
     setWindowTitle(QStringLiteral("Auswertung"));
     setFont(tk::font(QStringLiteral("MS Sans Serif"), 11, true));
-    setFixedSize(317, 214);
+    setFixedSize(317, kHoehe);
 
     // The titles are sized to their text so that no letter is cut off.
     const QFont gross = tk::font(QStringLiteral("MS Sans Serif"), 19, true);
@@ -36,15 +41,20 @@ AuswertungsDialog::AuswertungsDialog(Punktestand &punktestand, QWidget *parent)
     m_loeschen = tk::button(this, "Button1", {56, 180, 81, 25}, QStringLiteral("Löschen"), font());
     m_abbrechen = tk::cancelButton(this, "CancelBtn", {148, 180, 77, 27}, font());
     m_hilfe = tk::helpButton(this, "HelpBtn", {232, 180, 77, 27}, font());
+    m_verlauf = tk::button(this, "VerlaufZeigen", {56, 216, 253, 25}, QStringLiteral("&Verlauf aller Antworten …"),
+                           font());
+    m_verlauf->setToolTip(QStringLiteral("Zeigt alle Antworten, auch aus früheren Sitzungen, mit Tagesübersicht"));
     m_loeschen->setAccessibleName(QStringLiteral("Löschen: Zählung auf null setzen"));
     m_abbrechen->setAccessibleName(QStringLiteral("Abbrechen: Fenster schließen"));
     m_hilfe->setAccessibleName(QStringLiteral("Hilfe"));
 
     setTabOrder(m_abbrechen, m_hilfe);
     setTabOrder(m_hilfe, m_loeschen);
+    setTabOrder(m_loeschen, m_verlauf);
 
     connect(m_loeschen, &QPushButton::clicked, &m_punktestand, &Punktestand::loeschen);
     connect(m_abbrechen, &QPushButton::clicked, this, &QWidget::hide);
+    connect(m_verlauf, &QPushButton::clicked, this, &AuswertungsDialog::verlaufGewuenscht);
 }
 
 void AuswertungsDialog::anzeigen()
@@ -64,5 +74,5 @@ void AuswertungsDialog::zeige(const Punktestand::Stand &stand)
     int rechts = 317;
     for (tk::Label *wert : {m_richtig, m_zeit, m_quote, m_falsch})
         rechts = std::max(rechts, wert->geometry().right() + 12);
-    setFixedSize(rechts, 214);
+    setFixedSize(rechts, kHoehe);
 }

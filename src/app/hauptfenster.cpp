@@ -2,6 +2,7 @@
 #include "hauptfenster.h"
 
 #include "bildschirmplatz.h"
+#include "startseite.h"
 #include "toolkit.h"
 
 #include <QAction>
@@ -74,7 +75,13 @@ Hauptfenster::Hauptfenster(QWidget *parent)
             &Hauptfenster::auswertungAnzeigen);
     connect(eintragIn(auswertung, "Lschen1", QStringLiteral("Löschen")), &QAction::triggered, this,
             &Hauptfenster::auswertungLoeschen);
-    geplant(auswertung, "Drucken1", QStringLiteral("Drucken"));
+    connect(eintragIn(auswertung, "Drucken1", QStringLiteral("Drucken")), &QAction::triggered, this,
+            &Hauptfenster::druckenGewuenscht);
+
+    // The tiles open their exercise exactly as the menu entries do.
+    m_startseite = new Startseite(this);
+    setCentralWidget(m_startseite);
+    connect(m_startseite, &Startseite::gewaehlt, this, &Hauptfenster::uebungGewaehlt);
 }
 
 QMenu *Hauptfenster::untermenue(QMenu *ober, const char *name, const QString &titel)

@@ -10,6 +10,7 @@
 
 class QAction;
 class QMenu;
+class Startseite;
 
 class Hauptfenster : public QMainWindow
 {
@@ -21,11 +22,14 @@ public:
     QAction *eintrag(const QString &name) const;
     // Checks the difficulty's entry under Voreinstellungen › Schwierigkeitsgrad.
     void zeigeSchwierigkeit(Schwierigkeit schwierigkeit);
+    // The start page in the client area: a tile for every topic.
+    Startseite *startseite() const { return m_startseite; }
 
 signals:
     void uebungGewaehlt(const uebungsregister::Platz &platz);
     void auswertungAnzeigen();
     void auswertungLoeschen();
+    void druckenGewuenscht();
     void schwierigkeitGewaehlt(Schwierigkeit schwierigkeit);
 
 protected:
@@ -34,4 +38,6 @@ protected:
 
 private:
     QMenu *untermenue(QMenu *ober, const char *name, const QString &titel);
+
+    Startseite *m_startseite;
 };

@@ -189,4 +189,31 @@ const QList<Platz> &plaetze()
     return liste;
 }
 
+std::unique_ptr<Rechenthema> rechenthema(const QString &eintrag)
+{
+    if (eintrag == QLatin1String("Geradengleichung1"))
+        return std::make_unique<GeradengleichungsThema>();
+    if (eintrag == QLatin1String("Gleichsetzungsverfahren1"))
+        return std::make_unique<GleichungssystemThema>(Verfahren::Gleichsetzen);
+    if (eintrag == QLatin1String("Additionsverfahren1"))
+        return std::make_unique<GleichungssystemThema>(Verfahren::Addieren);
+    if (eintrag == QLatin1String("Einsetzungsverfahren1"))
+        return std::make_unique<GleichungssystemThema>(Verfahren::Einsetzen);
+    if (eintrag == QLatin1String("MenuItem1"))
+        return std::make_unique<WurzelThema>();
+    if (eintrag == QLatin1String("MenuItem2"))
+        return std::make_unique<DefinitionsbereichThema>();
+    return nullptr;
+}
+
+QString titel(const QString &eintrag)
+{
+    for (const Platz &platz : plaetze())
+        if (eintrag == QLatin1String(platz.name)) {
+            const QString ohne = QString::fromUtf8(platz.titel).remove(u'&');
+            return QLatin1String(platz.obermenue) == QLatin1String("Demo1") ? QStringLiteral("Demo: ") + ohne : ohne;
+        }
+    return eintrag;
+}
+
 } // namespace uebungsregister

@@ -4,6 +4,7 @@
 // chosen. Adding an exercise means its own files and one line here.
 #pragma once
 
+#include "rechenaufgabe.h"
 #include "uebung.h"
 
 #include <QList>
@@ -31,5 +32,12 @@ struct Platz {
 
 // In menu order.
 const QList<Platz> &plaetze();
+
+// The caption of a menu entry as a reader sees it, without its accelerator, and for a demonstration with "Demo: "
+// before it ("Normalparabel", "Demo: Normalparabeln"); the name itself for an unknown entry.
+QString titel(const QString &eintrag);
+
+// The topic of a calculation exercise, for tasks made away from its window (worksheets); none for other entries.
+std::unique_ptr<Rechenthema> rechenthema(const QString &eintrag);
 
 } // namespace uebungsregister

@@ -287,3 +287,24 @@ void RechenFenster::hoeheAnpassen()
     if (noetig > height())
         resize(width(), noetig);
 }
+
+QString RechenFenster::aufgabenbeschreibung() const
+{
+    return m_aufgabe ? m_aufgabe->aufgabentext() : QString();
+}
+
+QString RechenFenster::antwortbeschreibung() const
+{
+    if (!m_aufgabe)
+        return {};
+    QStringList teile;
+    const int wahl = m_wahl->checkedId();
+    if (wahl >= 0)
+        teile.append(m_aufgabe->wahlmoeglichkeiten().value(wahl));
+    const QList<Antwortfeld> felder = m_aufgabe->felder();
+    const QList<bool> benutzt = m_aufgabe->felderFuerWahl(wahl);
+    for (int i = 0; i < felder.size(); ++i)
+        if (benutzt.value(i, true))
+            teile.append(felder[i].name + u' ' + m_felder[i]->text());
+    return teile.join(QStringLiteral("; "));
+}

@@ -46,6 +46,8 @@ public:
     void neueAufgabe() override;
     void zuruecksetzen() override;
     QString hilfeseite() const override { return m_art.hilfeseite; }
+    QString aufgabenbeschreibung() const override;
+    QString antwortbeschreibung() const override;
 
     // The task on show; null before the first.
     const Rechenaufgabe *aufgabe() const { return m_aufgabe.get(); }

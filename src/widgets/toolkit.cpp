@@ -285,6 +285,9 @@ int Dialogfuehrung::nachricht(const QString &text, MsgType type, MsgButtons butt
         box.setDefaultButton(QMessageBox::Yes);
         box.button(QMessageBox::Yes)->setText(QStringLiteral("&Ja"));
         box.button(QMessageBox::No)->setText(QStringLiteral("&Nein"));
+    } else if (buttons == MsgButtons::Ok) {
+        box.setStandardButtons(QMessageBox::Ok);
+        box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
     } else {
         box.setStandardButtons(QMessageBox::Cancel);
         box.button(QMessageBox::Cancel)->setText(QStringLiteral("Abbrechen"));

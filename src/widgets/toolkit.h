@@ -111,9 +111,9 @@ private:
     int m_zoom = 1;
 };
 
-// Message boxes answer mrYes (6), mrNo (7) or mrCancel (2).
+// Message boxes answer mrYes (6), mrNo (7) or mrCancel (2); a box that only tells something answers mrCancel.
 enum class MsgType { Information, Confirmation };
-enum class MsgButtons { YesNo, Cancel };
+enum class MsgButtons { YesNo, Cancel, Ok };
 constexpr int mrCancel = 2;
 constexpr int mrYes = 6;
 constexpr int mrNo = 7;

@@ -53,6 +53,11 @@ public:
     // The help page for what the window shows now: a file name in the help resources ("parabel-normal.html").
     virtual QString hilfeseite() const = 0;
 
+    // For the history of answers: the task on show as the pupil sees it, and the answer just judged. Empty where the
+    // window leaves it to the application, which then takes the window's title and the texts of its answer boxes.
+    virtual QString aufgabenbeschreibung() const { return {}; }
+    virtual QString antwortbeschreibung() const { return {}; }
+
     Antwortmelder &melder() { return m_melder; }
 
 protected:

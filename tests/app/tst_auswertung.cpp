@@ -160,7 +160,7 @@ void TestAuswertung::layout()
     QCOMPARE(m_dlg->windowTitle(), QStringLiteral("Auswertung"));
     uebe(1, 0, 1);
     anzeigen();
-    QCOMPARE(m_dlg->size(), QSize(317, 214));
+    QCOMPARE(m_dlg->size(), QSize(317, 250));
     QCOMPARE(button("Button1")->geometry(), QRect(56, 180, 81, 25));
     QCOMPARE(button("CancelBtn")->geometry(), QRect(148, 180, 77, 27));
     QCOMPARE(button("HelpBtn")->geometry(), QRect(232, 180, 77, 27));

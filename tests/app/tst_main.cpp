@@ -21,8 +21,11 @@ using testsupport::kind;
 namespace {
 
 // The objectNames of the windows the menu opens.
-const QStringList kFensternamen{"Parabel",       "qgleichung", "BtnBottomDlg", "Funktion", "BtnBottomDlg2",
-                                "BtnBottomDlg3", "gleichung", "BtnBottomDlg1", "TrigForm"};
+const QStringList kFensternamen{
+    "Parabel", "qgleichung", "BtnBottomDlg", "Funktion", "BtnBottomDlg2", "BtnBottomDlg3", "gleichung", "BtnBottomDlg1",
+    "TrigForm", "Geradengleichung", "Gleichsetzungsverfahren", "Additionsverfahren", "Einsetzungsverfahren",
+    "Wurzelziehen", "Definitionsbereich", "Schnittpunktberechnung", "Produktzerlegung", "BiquadratischeGleichung",
+    "Bruchgleichung", "Wurzelgleichung", "Ungleichung", "Polynomdivision", "ArbeitsblattDialog", "Verlaufsfenster"};
 
 // Every window of that objectName that exists now.
 QWidgetList fensterNamens(const QString &name)
@@ -67,8 +70,7 @@ private slots:
     void windowsMadeOnFirstUseAndReused();
     void menuTree();
     void schwierigkeitsgradIstEineWahl();
-    void entriesWithoutActionAreDisabledAndOpenNothing_data();
-    void entriesWithoutActionAreDisabledAndOpenNothing();
+    void noEntryIsGreyedOut();
     void entriesOpenTheirWindow_data();
     void entriesOpenTheirWindow();
     void trigonometryEntrySetsCaption();
@@ -179,7 +181,7 @@ void TestMain::windowsMadeOnFirstUseAndReused()
     auswertung.first()->hide();
     haupt().eintrag(QStringLiteral("Anzeigen1"))->trigger();
     QCOMPARE(fensterNamens(QStringLiteral("BtnBottomDlg")), auswertung);
-    for (const QString &name : kFensternamen)
+    for (const auto &[eintrag, name] : alle)
         QCOMPARE(fensterNamens(name).size(), 1);
 }
 
@@ -283,22 +285,12 @@ void TestMain::schwierigkeitsgradIstEineWahl()
     QCOMPARE(sichtbareFenster(), QStringList{});
 }
 
-void TestMain::entriesWithoutActionAreDisabledAndOpenNothing_data()
+// Every entry of every menu can be chosen: nothing is shown greyed out as if unfinished.
+void TestMain::noEntryIsGreyedOut()
 {
-    QTest::addColumn<QString>("item");
-    for (const char *name : {"Drucken1"})
-        QTest::newRow(name) << QString::fromLatin1(name);
-}
-
-void TestMain::entriesWithoutActionAreDisabledAndOpenNothing()
-{
-    QFETCH(QString, item);
-    QAction *a = haupt().eintrag(item);
-    QVERIFY(a);
-    QVERIFY(!a->isEnabled());
-    a->trigger(); // a disabled action ignores the trigger, as a click would
-    QCOMPARE(sichtbareFenster(), QStringList{});
-    QVERIFY(!m_programm->anwendung().uebung(item));
+    for (QAction *a : haupt().findChildren<QAction *>())
+        if (!a->objectName().isEmpty())
+            QVERIFY2(a->isEnabled(), qPrintable(a->objectName()));
 }
 
 void TestMain::entriesOpenTheirWindow_data()
@@ -336,7 +328,9 @@ void TestMain::entriesOpenTheirWindow_data()
     QTest::newRow("Demo Wurzelgleichung") << "Wurzelgleichung2" << "Wurzelgleichung" << false;
     QTest::newRow("Demo Ungleichung") << "Ungleichung2" << "Ungleichung" << false;
     QTest::newRow("Demo Polynomdivision") << "Polynomdivision2" << "Polynomdivision" << false;
+    QTest::newRow("Exponentialfunktionen") << "Exponentialfunktion2" << "Parabel" << false;
     QTest::newRow("Anzeigen") << "Anzeigen1" << "BtnBottomDlg" << false;
+    QTest::newRow("Drucken") << "Drucken1" << "ArbeitsblattDialog" << false;
 }
 
 // Each entry opens its window, modally or not; the test's program records the windows shown modally.

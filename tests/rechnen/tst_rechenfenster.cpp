@@ -205,7 +205,7 @@ void TestRechenfenster::nurMitDerTastatur()
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             erstes = false;
             QCOMPARE(QApplication::focusWidget(), feld(fenster, i));
-            QTest::keyClicks(QApplication::focusWidget(), weg.eingaben[i].text);
+            testsupport::tippe(QApplication::focusWidget(), weg.eingaben[i].text);
         }
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QCOMPARE(meldung(fenster), QStringLiteral("Das Ergebnis ist richtig"));

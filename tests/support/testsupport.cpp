@@ -48,7 +48,7 @@ Zufall &eingerichtet(Zufall &zufall)
 Programm::Programm(std::optional<std::uint64_t> keim)
     : m_generator(keim)
     , m_skript(eingerichtet(m_generator))
-    , m_anwendung(m_skript, m_dialoge)
+    , m_anwendung(m_skript, m_dialoge, m_verlaufsordner.path())
 {
     // Every test starts at the middle difficulty, whatever an earlier test left in the preferences.
     m_anwendung.setzeSchwierigkeit(Schwierigkeit::Mittel);
@@ -78,7 +78,17 @@ void typeInto(QLineEdit *edit, const QString &text)
 {
     edit->clear();
     QTest::mouseClick(edit, Qt::LeftButton);
-    QTest::keyClicks(edit, text);
+    tippe(edit, text);
+}
+
+void tippe(QWidget *widget, const QString &text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() >= 0x20 && c.unicode() < 0x7f)
+            QTest::keyClick(widget, c.toLatin1());
+        else
+            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
 }
 
 QColor pixelAt(tk::ImageControl *image, int x, int y)

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <deque>
@@ -54,6 +55,7 @@ public:
     Punktestand &punktestand() { return m_anwendung.punktestand(); }
     TestDialoge &dialoge() { return m_dialoge; }
     Skriptzufall &zufall() { return m_skript; }
+    QString verlaufsordner() const { return m_verlaufsordner.path(); }
 
     // Chooses a main-menu entry by its objectName ("Normalparabel", "Geraden1", …).
     void waehle(const char *eintrag);
@@ -71,6 +73,8 @@ private:
     Uhrzufall m_generator;
     Skriptzufall m_skript;
     TestDialoge m_dialoge;
+    // Each program keeps its history of answers in a folder of its own, gone with it.
+    QTemporaryDir m_verlaufsordner;
     Anwendung m_anwendung;
 };
 
@@ -99,6 +103,9 @@ T *kind(const QObject *fenster, const char *name)
 
 // Types into a box as a pupil would: empties it, clicks into it, then types the text key by key.
 void typeInto(QLineEdit *edit, const QString &text);
+// Types a text key by key into a widget; characters beyond ASCII ("√", "≥", "½") come as a key event carrying the
+// character, as a keyboard layout or compose key sends them.
+void tippe(QWidget *widget, const QString &text);
 
 // The colour of a pixel of an image control's bitmap.
 QColor pixelAt(tk::ImageControl *image, int x, int y);

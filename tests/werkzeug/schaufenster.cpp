@@ -5,7 +5,7 @@
 //
 // A step presses a button by its objectName ("Neu", "Weiter", "Pruefen"), types into a box ("Feld1=3/4"), or checks
 // a choice ("Wahl2"). "Loesungsweg" also saves the worked solution beside the picture (<picture>-loesungsweg.png);
-// "groesse=WxH" resizes the window; "schwer" and "leicht" set the difficulty before the window opens.
+// "groesse=WxH" resizes the window; "fenster=<objectName>" goes on in another top-level window (one a step opened); "schwer" and "leicht" set the difficulty before the window opens.
 // Runs on any platform, offscreen too (QT_QPA_PLATFORM=offscreen).
 #include "anwendung.h"
 #include "loesungswegfenster.h"
@@ -49,7 +49,11 @@ int main(int argc, char *argv[])
         if (s.contains(u'=')) {
             const QString name = s.section(u'=', 0, 0);
             const QString wert = s.section(u'=', 1);
-            if (name == QLatin1String("groesse")) {
+            if (name == QLatin1String("fenster")) {
+                for (QWidget *w : QApplication::topLevelWidgets())
+                    if (w->objectName() == wert)
+                        fenster = w;
+            } else if (name == QLatin1String("groesse")) {
                 fenster->resize(wert.section(u'x', 0, 0).toInt(), wert.section(u'x', 1).toInt());
             } else if (auto *feld = fenster->findChild<QLineEdit *>(name)) {
                 testsupport::typeInto(feld, wert);

@@ -1,0 +1,52 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The start page in the main window: every topic of the menus Klasse 7, 8 and 9 as a tile with a small drawing,
+// grouped as the menus group them, each opening its exercise and showing how the pupil's last answers there went.
+#pragma once
+
+#include "uebungsregister.h"
+
+#include <QHash>
+#include <QList>
+#include <QWidget>
+
+#include <utility>
+
+class QGridLayout;
+class QGroupBox;
+class QPainter;
+class QPushButton;
+
+class Startseite : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit Startseite(QWidget *parent = nullptr);
+
+    // Right and wrong answers of each exercise (by its menu entry's objectName) over its last answers; an exercise
+    // without answers shows "Noch nicht geübt".
+    void zeigeBilanz(const QHash<QString, std::pair<int, int>> &bilanz, int ueber);
+    // The tile of a menu entry.
+    QPushButton *kachel(const QString &eintrag) const;
+
+    // Draws the small picture of a topic into a square, on its own white paper.
+    static void zeichneSymbol(QPainter &maler, const QRectF &feld, const QString &eintrag);
+
+signals:
+    void gewaehlt(const uebungsregister::Platz &platz);
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    struct Gruppe {
+        QGroupBox *rahmen;
+        QGridLayout *raster;
+        QList<QPushButton *> kacheln;
+    };
+    void anordnen();
+
+    QList<Gruppe> m_gruppen;
+    QHash<QString, QPushButton *> m_kacheln;
+    QHash<QString, QString> m_titel;
+    int m_spalten = 0;
+};
