@@ -32,6 +32,25 @@ QList<Bruch> ohneFuehrendeNullen(QList<Bruch> p)
     return p;
 }
 
+// The window shows these steps unbroken, in a fixed-width font about 55 characters wide: a sentence is broken at its
+// blanks into lines of at most that many characters (the first line leaves room for the step's number).
+QString umbrochen(const QString &satz)
+{
+    constexpr int kBreite = 52;
+    QStringList zeilen;
+    QString zeile;
+    for (const QString &wort : satz.split(u' ')) {
+        const int breite = zeilen.isEmpty() ? kBreite - 4 : kBreite;
+        if (!zeile.isEmpty() && zeile.size() + 1 + wort.size() > breite) {
+            zeilen.append(zeile);
+            zeile.clear();
+        }
+        zeile += (zeile.isEmpty() ? QString() : QStringLiteral(" ")) + wort;
+    }
+    zeilen.append(zeile);
+    return zeilen.join(u'\n');
+}
+
 // A term as a factor of a product: negative ones in parentheses, "(−3x)".
 QString gliedFaktor(const Bruch &k, int n)
 {
@@ -311,7 +330,7 @@ QString Polynomdivision::abschnittText(const Abschnitt &ab) const
     for (int p = ab.potenz - m - 1; p >= ab.bisPotenz; --p)
         herunter.append(glied(dividend[n - p], p, true));
     if (!herunter.isEmpty())
-        t += QStringLiteral(" und %1 herunterholen").arg(herunter.join(QStringLiteral(", ")));
+        t += QStringLiteral(", %1 herunterholen").arg(herunter.join(QStringLiteral(" und ")));
     return t;
 }
 
@@ -320,15 +339,17 @@ QStringList Polynomdivision::schritte() const
     const QStringList alle = setze(zeilen(static_cast<int>(m_abschnitte.size()), false));
     QStringList s;
     const bool luecken = std::any_of(dividend.begin(), dividend.end(), [](const Bruch &k) { return k == Bruch(0); });
-    s.append((luecken ? QStringLiteral("Nach fallenden Potenzen geordnet, fehlende Potenzen mit 0 ergänzt:")
-                      : QStringLiteral("Dividend und Divisor, nach fallenden Potenzen geordnet:"))
+    s.append(umbrochen(luecken ? QStringLiteral("Nach fallenden Potenzen geordnet, fehlende Potenzen mit 0 ergänzt:")
+                               : QStringLiteral("Dividend und Divisor, nach fallenden Potenzen geordnet:"))
              + u'\n' + alle[0]);
     for (qsizetype j = 0; j < m_abschnitte.size(); ++j)
-        s.append(abschnittText(m_abschnitte[j]) + QStringLiteral(":\n") + alle.mid(1 + 3 * j, 3).join(u'\n'));
-    s.append(abschluss());
-    s.append(QStringLiteral("Ergebnis: ") + ergebnis());
-    s.append(probe());
+        s.append(umbrochen(abschnittText(m_abschnitte[j]) + u':') + u'\n' + alle.mid(1 + 3 * j, 3).join(u'\n'));
+    s.append(umbrochen(abschluss()));
+    // Formulas stay whole on lines of their own.
+    s.append(QStringLiteral("Ergebnis:\n") + ergebnis());
+    s.append(probe(true));
     s.append(QStringLiteral("Die ganze Rechnung:\n") + schema().join(u'\n'));
+    s.append(schluss());
     return s;
 }
 
@@ -340,7 +361,12 @@ QString Polynomdivision::abschluss() const
     return QStringLiteral("Der Rest %1 hat einen kleineren Grad als der Divisor: Die Division ist fertig.").arg(r);
 }
 
-QString Polynomdivision::probe() const
+QString Polynomdivision::schluss() const
+{
+    return QStringLiteral("Quotient: %1, Rest: %2.").arg(polynom(m_quotient), polynom(m_rest));
+}
+
+QString Polynomdivision::probe(bool zeilen) const
 {
     const QString r = polynom(m_rest);
     const QList<Bruch> zurueck = plus(mal(m_quotient, divisor), m_rest);
@@ -351,7 +377,7 @@ QString Polynomdivision::probe() const
         plusRest = QStringLiteral(" + ") + r;
     else if (!rest.isEmpty())
         plusRest = QStringLiteral(" + (%1)").arg(r);
-    return QStringLiteral("Probe: (%1) · (%2)%3 = %4.")
+    return (zeilen ? QStringLiteral("Probe:\n(%1) · (%2)%3\n= %4") : QStringLiteral("Probe: (%1) · (%2)%3 = %4."))
         .arg(polynom(m_quotient), polynom(divisor), plusRest, polynom(ohneFuehrendeNullen(zurueck)));
 }
 
@@ -369,7 +395,8 @@ Loesungsweg Polynomdivision::loesungsweg() const
         s.append(abschnittText(m_abschnitte[j]) + QStringLiteral(": ") + bleibt + u'.');
     }
     s.append(abschluss());
-    s.append(probe());
+    s.append(probe(false));
+    s.append(schluss());
     return {ergebnis(), {}, s};
 }
 

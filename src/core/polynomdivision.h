@@ -65,7 +65,10 @@ private:
     QStringList setze(const QList<Zeile> &zeilen) const;
     QString abschnittText(const Abschnitt &a) const;
     QString abschluss() const;
-    QString probe() const;
+    // The last step of both the window and the worked solution: "Quotient: 2x² + x + 2, Rest: 9."
+    QString schluss() const;
+    // Multiplying back: on one line, or as lines of their own for the window.
+    QString probe(bool zeilen) const;
 
     QList<Bruch> m_quotient, m_rest;
     QList<Abschnitt> m_abschnitte;

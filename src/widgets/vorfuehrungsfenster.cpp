@@ -170,6 +170,8 @@ void VorfuehrungsFenster::zeigeBeispiel(std::unique_ptr<Beispiel> beispiel)
     m_aufgabe->setAccessibleName(QStringLiteral("Beispiel: ") + m_beispiel->aufgabe());
     m_schritte = m_beispiel->schritte();
     m_schritteText->setFont(m_beispiel->festeBreite() ? tk::font(QStringLiteral("Courier New"), 16) : font());
+    // A row broken in two would leave its columns: such steps scroll sideways instead, and break their own lines.
+    m_schritteText->setWordWrap(!m_beispiel->festeBreite());
     const QStringList zahlen = m_beispiel->zahlen();
     for (int i = 0; i < m_zahlen.size() && i < zahlen.size(); ++i)
         m_zahlen[i]->setText(zahlen[i]);

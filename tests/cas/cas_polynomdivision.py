@@ -53,7 +53,7 @@ def pruefe(e):
     a, b = links.split(' : ')
     if sp.expand(ausdruck(a) - dividend) != 0 or sp.expand(ausdruck(b) - divisor) != 0:
         fehler.append('task in the result line')
-    probe = next(s for s in e['schritte'] if s.startswith('Probe: '))
+    probe = next(s for s in e['schritte'] if s.startswith('Probe:')).replace('\n', ' ')
     l, rr = probe[len('Probe: '):].rstrip('.').split(' = ')
     if sp.expand(ausdruck(l) - dividend) != 0 or sp.expand(ausdruck(rr) - dividend) != 0:
         fehler.append('check %s' % probe)

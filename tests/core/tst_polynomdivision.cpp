@@ -105,19 +105,24 @@ void TestPolynomdivision::schriftlich()
                                        "             ────────",
                                        "                   9"}));
     const QStringList s = d->schritte();
-    QCOMPARE(s.size(), 8);
-    QCOMPARE(s[0], QStringLiteral("Nach fallenden Potenzen geordnet, fehlende Potenzen mit 0 ergänzt:\n"
+    QCOMPARE(s.size(), 9);
+    QCOMPARE(s[0], QStringLiteral("Nach fallenden Potenzen geordnet, fehlende\nPotenzen mit 0 ergänzt:\n"
                                   " (2x³ − 3x² + 0x + 5) : (x − 2) ="));
-    QCOMPARE(s[1], QStringLiteral("2x³ : x = 2x²; 2x² · (x − 2) = 2x³ − 4x² abziehen und 0x herunterholen:\n"
+    // Sentences are broken into lines of the window's width, the rows stay whole.
+    QCOMPARE(s[1], QStringLiteral("2x³ : x = 2x²; 2x² · (x − 2) = 2x³ − 4x²\nabziehen, 0x herunterholen:\n"
                                   "−(2x³ − 4x²)\n ───────────\n         x² + 0x"));
-    QCOMPARE(s[4], QStringLiteral("Der Rest 9 hat einen kleineren Grad als der Divisor: Die Division ist fertig."));
-    QCOMPARE(s[5], QStringLiteral("Ergebnis: (2x³ − 3x² + 5) : (x − 2) = 2x² + x + 2 Rest 9"));
-    QCOMPARE(s[6], QStringLiteral("Probe: (2x² + x + 2) · (x − 2) + 9 = 2x³ − 3x² + 5."));
+    QCOMPARE(s[4], QStringLiteral("Der Rest 9 hat einen kleineren Grad als der\nDivisor: Die Division ist fertig."));
+    QCOMPARE(s[5], QStringLiteral("Ergebnis:\n(2x³ − 3x² + 5) : (x − 2) = 2x² + x + 2 Rest 9"));
+    QCOMPARE(s[6], QStringLiteral("Probe:\n(2x² + x + 2) · (x − 2) + 9\n= 2x³ − 3x² + 5"));
+    for (const QString &schritt : s)
+        for (const QString &zeile : schritt.split(u'\n'))
+            QVERIFY2(zeile.size() <= 52, qPrintable(zeile));
     QCOMPARE(s[7], QStringLiteral("Die ganze Rechnung:\n") + d->schema().join(u'\n'));
+    QCOMPARE(s[8], QStringLiteral("Quotient: 2x² + x + 2, Rest: 9."));
     // The worked solution's window has no fixed-width font: there each subtraction is a sentence.
     const Loesungsweg w = d->loesungsweg();
     QCOMPARE(w.antwort, d->ergebnis());
-    QCOMPARE(w.schritte[1], QStringLiteral("2x³ : x = 2x²; 2x² · (x − 2) = 2x³ − 4x² abziehen und 0x herunterholen: "
+    QCOMPARE(w.schritte[1], QStringLiteral("2x³ : x = 2x²; 2x² · (x − 2) = 2x³ − 4x² abziehen, 0x herunterholen: "
                                            "x² + 0x."));
     for (const QString &z : w.schritte)
         QVERIFY(!z.contains(u'\n'));
@@ -136,13 +141,13 @@ void TestPolynomdivision::lueckenUndNullen()
                                        "          −(x + 1)",
                                        "           ───────",
                                        "                0"}));
-    QCOMPARE(d->schritte()[1], QStringLiteral("x³ : x = x²; x² · (x + 1) = x³ + x² abziehen und x, 1 herunterholen:\n"
+    QCOMPARE(d->schritte()[1], QStringLiteral("x³ : x = x²; x² · (x + 1) = x³ + x² abziehen, x\nund 1 herunterholen:\n"
                                               "−(x³ + x²)\n ─────────\n            x + 1"));
     QCOMPARE(d->schritte()[3], QStringLiteral("Es bleibt 0: Die Division geht auf."));
     const auto n = teile(QStringLiteral("-6x^2 + 3"), QStringLiteral("-2x + 1"));
     QVERIFY(n);
-    QCOMPARE(n->schritte()[1].section(u'\n', 0, 0),
-             QStringLiteral("−6x² : (−2x) = 3x; 3x · (−2x + 1) = −6x² + 3x abziehen und 3 herunterholen:"));
+    QCOMPARE(n->loesungsweg().schritte[1],
+             QStringLiteral("−6x² : (−2x) = 3x; 3x · (−2x + 1) = −6x² + 3x abziehen, 3 herunterholen: −3x + 3."));
     QCOMPARE(n->ergebnis(), QStringLiteral("(−6x² + 3) : (−2x + 1) = 3x + 3/2 Rest 3/2"));
 }
 
@@ -153,7 +158,8 @@ void TestPolynomdivision::quadratischerDivisor()
     QCOMPARE(d->quotient(), (QList<Bruch>{1, 2, -1}));
     QCOMPARE(d->rest(), (QList<Bruch>{-3, 6}));
     QCOMPARE(d->ergebnis(), QStringLiteral("(x⁴ + 2x³ − x + 5) : (x² + 1) = x² + 2x − 1 Rest −3x + 6"));
-    QCOMPARE(d->schritte()[6], QStringLiteral("Probe: (x² + 2x − 1) · (x² + 1) + (−3x + 6) = x⁴ + 2x³ − x + 5."));
+    QCOMPARE(d->loesungsweg().schritte.at(d->loesungsweg().schritte.size() - 2),
+             QStringLiteral("Probe: (x² + 2x − 1) · (x² + 1) + (−3x + 6) = x⁴ + 2x³ − x + 5."));
 }
 
 void TestPolynomdivision::zufallsbeispiele_data()
@@ -192,7 +198,9 @@ void TestPolynomdivision::zufallsbeispiele()
         luecke += d.dividend.contains(Bruch(0));
         quadratisch += m == 2;
         // Each step a caption, the rows below it; the last shows the whole division.
-        QCOMPARE(d.schritte().last(), QStringLiteral("Die ganze Rechnung:\n") + d.schema().join(u'\n'));
+        QCOMPARE(d.schritte().at(d.schritte().size() - 2), QStringLiteral("Die ganze Rechnung:\n") + d.schema().join(u'\n'));
+        // The worked solution ends as the steps do.
+        QCOMPARE(d.loesungsweg().schritte.last(), d.schritte().last());
         QCOMPARE(demo.ausZahlen(d.zahlen()).index(), 0);
     }
     QVERIFY(gehtAuf > 400 && mitRest > 400 && luecke > 300);
