@@ -167,14 +167,14 @@ QString zaehlerText(const Linear &z)
     return inKlammern(linearText(z));
 }
 
-// «2x − 4 = 0 ⇔ 2x = 4 ⇔ x = 2»
+// «2x − 4 = 0, also 2x = 4, also x = 2»: words rather than "⇔", whose glyph the window's fonts draw too small.
 QString loeseLinear(const Linear &l)
 {
     QString t = linearText(l) + QStringLiteral(" = 0");
     if (l.b != 0)
-        t += QStringLiteral(" ⇔ ") + linearText({l.a, 0}) + QStringLiteral(" = ") + anzeige(Bruch(-l.b));
+        t += QStringLiteral(", also ") + linearText({l.a, 0}) + QStringLiteral(" = ") + anzeige(Bruch(-l.b));
     if (l.a != 1)
-        t += QStringLiteral(" ⇔ x = ") + anzeige(l.nullstelle());
+        t += QStringLiteral(", also x = ") + anzeige(l.nullstelle());
     return t;
 }
 

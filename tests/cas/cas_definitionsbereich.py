@@ -162,8 +162,8 @@ def pruefe(z, melde):
             melde('excluded %s, SymPy %s' % (werte, sorted(bereich)))
         # Each solved factor: its zero makes the factor 0.
         for s in z['schritte']:
-            if ' = 0 ⇔ ' in s or re.fullmatch(r'x = 0', s):
-                teile = [t.strip() for t in s.split('⇔')]
+            if ' = 0, also ' in s or re.fullmatch(r'x = 0', s):
+                teile = [t.strip() for t in s.split(', also ')]
                 faktor = formel(teile[0].split('=')[0])
                 wert = zahl(teile[-1].split('=')[1].replace('\u2212', '-'))
                 if wert is None or faktor.subs(x, wert) != 0 or wert not in werte:

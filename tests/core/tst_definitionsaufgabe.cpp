@@ -275,7 +275,7 @@ private slots:
         QCOMPARE(weg.schritte,
                  QStringList({QStringLiteral("Der Nenner darf nicht 0 sein. Ein Produkt ist 0, wenn einer seiner "
                                              "Faktoren 0 ist:"),
-                              QStringLiteral("x − 2 = 0 ⇔ x = 2"), QStringLiteral("x + 3 = 0 ⇔ x = −3"),
+                              QStringLiteral("x − 2 = 0, also x = 2"), QStringLiteral("x + 3 = 0, also x = −3"),
                               QStringLiteral("D = ℝ \\ {−3; 2}")}));
 
         const Definitionsaufgabe binom(Art::Binomisch, {{0, 8}}, {{3, -5}, {3, 5}});
@@ -283,8 +283,8 @@ private slots:
                  QStringList({QStringLiteral("Der Nenner darf nicht 0 sein: 9x² − 25 = 0"),
                               QStringLiteral("Dritte binomische Formel: 9x² − 25 = (3x − 5)(3x + 5)"),
                               QStringLiteral("Ein Produkt ist 0, wenn einer seiner Faktoren 0 ist:"),
-                              QStringLiteral("3x − 5 = 0 ⇔ 3x = 5 ⇔ x = 5/3"),
-                              QStringLiteral("3x + 5 = 0 ⇔ 3x = −5 ⇔ x = −5/3"), QStringLiteral("D = ℝ \\ {−5/3; 5/3}")}));
+                              QStringLiteral("3x − 5 = 0, also 3x = 5, also x = 5/3"),
+                              QStringLiteral("3x + 5 = 0, also 3x = −5, also x = −5/3"), QStringLiteral("D = ℝ \\ {−5/3; 5/3}")}));
         QCOMPARE(binom.loesungsweg().eingaben.first().text, QStringLiteral("-5/3; 5/3"));
     }
 };

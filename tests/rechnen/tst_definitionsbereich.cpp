@@ -80,7 +80,7 @@ private slots:
         QTest::mouseClick(kind<QPushButton>(fenster, "Loesungsweg"), Qt::LeftButton);
         auto *weg = fenster->findChild<LoesungswegFenster *>();
         QVERIFY(weg && weg->isVisible());
-        QVERIFY(weg->text().contains(QStringLiteral("x + 3 = 0 ⇔ x = −3")));
+        QVERIFY(weg->text().contains(QStringLiteral("x + 3 = 0, also x = −3")));
         QVERIFY(weg->text().contains(QStringLiteral("D = ℝ \\ {−3; 2}")));
     }
 
