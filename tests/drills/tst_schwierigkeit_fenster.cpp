@@ -7,6 +7,7 @@
 #include "loesungswegfenster.h"
 #include "quadratgleichungsdialog.h"
 #include "testsupport.h"
+#include "ungleichungsdialog.h"
 #include "wertetabellendialog.h"
 
 #include <QAction>
@@ -181,6 +182,30 @@ private slots:
         // Every x a multiple of the denominator, as the table shows it.
         for (const char *name : {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5"})
             QCOMPARE(kind<QLineEdit>(dlg, name)->text().toInt() % a.nenner, 0);
+    }
+
+    // The inequality window at both levels: every task fills a region (the levels promise one), and the worked
+    // solution's test point is the origin exactly at "leicht".
+    void ungleichungenFaerbenImmer()
+    {
+        m_programm->waehle("Ungleichungen1");
+        auto *dlg = m_programm->fenster<UngleichungsDialog>("Ungleichungen1");
+        QVERIFY(dlg);
+        QVERIFY(QTest::qWaitForWindowExposed(dlg));
+        for (const char *stufe : {"SchwierigkeitLeicht", "SchwierigkeitSchwer"}) {
+            m_programm->waehle(stufe);
+            const bool leicht = QByteArray(stufe).endsWith("Leicht");
+            for (int i = 0; i < 60; ++i) {
+                QTest::mouseClick(kind<QPushButton>(dlg, "Button1"), Qt::LeftButton);
+                QVERIFY(dlg->gefaerbt());
+                QTest::mouseClick(kind<QPushButton>(dlg, "Button2"), Qt::LeftButton);
+                const Loesungsweg weg = dlg->loesungswegZeigen();
+                QCOMPARE(weg.eingaben.size(), 3);
+                QCOMPARE(weg.schritte.value(0).startsWith(QStringLiteral("Prüfpunkt T(0\u00A0¦\u00A00)")), leicht);
+                for (const Gerade &g : dlg->aufgabe().geraden())
+                    QCOMPARE(g.steigung().istGanz(), leicht);
+            }
+        }
     }
 
     // The level chosen from the menu is kept in the preferences, and a program started afterwards begins with it.
