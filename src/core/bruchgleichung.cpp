@@ -100,10 +100,15 @@ QString Bruchgleichung::aufgabe() const
 {
     const QString n1 = polynom({-m_c, Bruch(1)}), n2 = polynom({m_c, Bruch(1)});
     QString links = QStringLiteral("%1/(%2)").arg(faktor(m_u), n1);
+    // A fraction as a numerator stands in brackets: "(1/2)/(x + 3)".
+    const auto zaehler = [](const Bruch &z) {
+        return z.istGanz() ? zahl(z) : QStringLiteral("(%1)").arg(zahl(z));
+    };
     links += QStringLiteral(" %1 %2/(%3)")
-                 .arg(m_a.istNegativ() ? QStringLiteral("−") : QStringLiteral("+"), m_a.betrag().text(), n2);
+                 .arg(m_a.istNegativ() ? QStringLiteral("−") : QStringLiteral("+"), zaehler(m_a.betrag()), n2);
     const QString rechts = m_b == Bruch(0) ? QStringLiteral("0")
-                                            : QStringLiteral("%1/(%2)").arg(zahl(m_b), polynom({-m_c * m_c, Bruch(0), Bruch(1)}));
+                                            : QStringLiteral("%1/(%2)").arg(zaehler(m_b),
+                                                                            polynom({-m_c * m_c, Bruch(0), Bruch(1)}));
     return links + QStringLiteral(" = ") + rechts;
 }
 
