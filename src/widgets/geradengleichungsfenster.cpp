@@ -11,6 +11,7 @@
 #include <QGridLayout>
 #include <QPainter>
 #include <QPainterPath>
+#include <QScreen>
 
 #include <algorithm>
 #include <cmath>
@@ -444,11 +445,31 @@ void GeradengleichungsFenster::aufgabeZeigen()
     const GeradengleichungsAufgabe *a = geradenaufgabe();
     const bool gezeichnet = a && a->art() == GeradengleichungsAufgabe::Art::Gitterpunkte;
     m_bild->setzeAufgabe(gezeichnet ? std::optional<GeradengleichungsAufgabe>(*a) : std::nullopt);
-    if (gezeichnet != m_bild->isVisibleTo(this)) {
-        m_bild->setVisible(gezeichnet);
-        // Without the drawing the window closes up; with it, it grows to hold it.
-        adjustSize();
-    }
+    if (gezeichnet == m_bild->isVisibleTo(this))
+        return;
+    m_bild->setVisible(gezeichnet);
+    // A shown window closes up without the drawing and grows to hold it; one not yet shown is sized as it opens.
+    if (isVisible())
+        anpassen();
+}
+
+void GeradengleichungsFenster::oeffnen(int modus)
+{
+    RechenFenster::oeffnen(modus);
+    anpassen();
+}
+
+void GeradengleichungsFenster::anpassen()
+{
+    adjustSize();
+    // The wrapped task and format lines need more height at the window's width than its size hint guesses.
+    if (layout()->hasHeightForWidth())
+        resize(width(), std::max(height(), layout()->totalHeightForWidth(width())));
+    const QRect frei = screen()->availableGeometry(), rahmen = frameGeometry();
+    const int links = std::max(frei.left(), rahmen.left() - std::max(0, rahmen.right() - frei.right()));
+    const int oben = std::max(frei.top(), rahmen.top() - std::max(0, rahmen.bottom() - frei.bottom()));
+    if (links != rahmen.left() || oben != rahmen.top())
+        move(pos() + QPoint(links - rahmen.left(), oben - rahmen.top()));
 }
 
 bool GeradengleichungsFenster::eventFilter(QObject *watched, QEvent *event)

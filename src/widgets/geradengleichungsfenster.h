@@ -72,6 +72,9 @@ class GeradengleichungsFenster : public RechenFenster
 public:
     explicit GeradengleichungsFenster(const Umgebung &umgebung, QWidget *parent = nullptr);
 
+    // Opens the window at the size its wrapped task text needs once laid out, within the screen.
+    void oeffnen(int modus) override;
+
     Geradenbild *zeichnung() const { return m_bild; }
     // The task on show as its own type; null before the first.
     const GeradengleichungsAufgabe *geradenaufgabe() const;
@@ -85,6 +88,8 @@ private:
     // 640 × 480 screen; false where the window's column is not as expected (the drawing then goes above the boxes).
     bool nebenDieFelder();
     void aufgabeZeigen();
+    // The window's size for what it holds now, moved up or left where that would leave the screen.
+    void anpassen();
 
     Geradenbild *m_bild;
 };
