@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 namespace {
@@ -283,9 +284,34 @@ void RechenFenster::hoeheAnpassen()
     if (!spalte || !spalte->hasHeightForWidth())
         return;
     spalte->activate();
-    const int noetig = spalte->totalHeightForWidth(width());
-    if (noetig > height())
-        resize(width(), noetig);
+    int breite = width();
+    int noetig = spalte->totalHeightForWidth(breite);
+    if (noetig <= height())
+        return;
+    const QScreen *bildschirm = screen();
+    if (!bildschirm) {
+        resize(breite, noetig);
+        return;
+    }
+    // On a small screen a wider window needs fewer lines: it widens as far as the screen's free area allows before
+    // it grows taller than that area, and never beyond it, so that every button stays on the screen.
+    const QRect frei = bildschirm->availableGeometry();
+    const QSize rahmen = frameGeometry().size() - size();
+    const int hoechstens = frei.height() - rahmen.height();
+    while (noetig > hoechstens && breite < frei.width() - rahmen.width()) {
+        breite = std::min(breite + 40, frei.width() - rahmen.width());
+        noetig = spalte->totalHeightForWidth(breite);
+    }
+    resize(breite, std::max(height(), std::min(noetig, hoechstens)));
+    if (!isVisible())
+        return;
+    QRect aussen = frameGeometry();
+    aussen.moveRight(std::min(aussen.right(), frei.right()));
+    aussen.moveBottom(std::min(aussen.bottom(), frei.bottom()));
+    aussen.moveLeft(std::max(aussen.left(), frei.left()));
+    aussen.moveTop(std::max(aussen.top(), frei.top()));
+    if (aussen.topLeft() != frameGeometry().topLeft())
+        move(aussen.topLeft());
 }
 
 QString RechenFenster::aufgabenbeschreibung() const

@@ -128,6 +128,8 @@ private slots:
         QVERIFY(weg->text().contains(QStringLiteral("8 − 2x ≥ 0   | − 8")));
         QVERIFY(weg->text().contains(QStringLiteral("−2x ≥ −8   | : (−2)")));
         QVERIFY(weg->text().contains(QStringLiteral("D = { x ∈ ℝ | x ≤ 4 }")));
+        // Esc goes to the active window, as a key the pupil presses does.
+        QTRY_VERIFY(weg->isActiveWindow());
         QTest::keyClick(weg, Qt::Key_Escape);
         QTRY_VERIFY(!weg->isVisible());
         // Esc in the window closes it.

@@ -153,6 +153,8 @@ private slots:
         QTRY_VERIFY(weg && weg->isVisible());
         QVERIFY(weg->text().contains(QStringLiteral("Auf Tausendstel: 7,071² = 49,999041 < 50 < 50,013184 = 7,072²")));
         QVERIFY(weg->text().contains(QStringLiteral("also wird abgerundet: √50 ≈ 7,07.")));
+        // Esc goes to the active window, as a key the pupil presses does.
+        QTRY_VERIFY(weg->isActiveWindow());
         QTest::keyClick(weg, Qt::Key_Escape);
         QTRY_VERIFY(!weg->isVisible());
         QVERIFY(fenster->isVisible());
