@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QScreen>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -453,10 +454,20 @@ void GeradengleichungsFenster::aufgabeZeigen()
         anpassen();
 }
 
+QSize GeradengleichungsFenster::sizeHint() const
+{
+    QSize s = RechenFenster::sizeHint();
+    if (layout() && layout()->hasHeightForWidth())
+        s.setHeight(std::max(s.height(), layout()->totalHeightForWidth(s.width())));
+    return s;
+}
+
 void GeradengleichungsFenster::oeffnen(int modus)
 {
+    const bool schonOffen = isVisible();
     RechenFenster::oeffnen(modus);
-    anpassen();
+    if (!schonOffen)
+        anpassen();
 }
 
 void GeradengleichungsFenster::anpassen()
@@ -465,6 +476,27 @@ void GeradengleichungsFenster::anpassen()
     // The wrapped task and format lines need more height at the window's width than its size hint guesses.
     if (layout()->hasHeightForWidth())
         resize(width(), std::max(height(), layout()->totalHeightForWidth(width())));
+    imBildschirm();
+    // The window manager tells its frame (the title bar) only after the window is shown: until then, each move it
+    // makes is checked again.
+    m_rahmenPruefen = true;
+    QTimer::singleShot(2000, this, [this] { m_rahmenPruefen = false; });
+}
+
+bool GeradengleichungsFenster::event(QEvent *event)
+{
+    const bool ergebnis = RechenFenster::event(event);
+    if (m_rahmenPruefen && isVisible() && (event->type() == QEvent::Move || event->type() == QEvent::Resize)) {
+        // The window manager may answer an earlier, smaller size after the window grew to hold its wrapped lines.
+        if (layout()->hasHeightForWidth() && height() < layout()->totalHeightForWidth(width()))
+            resize(width(), layout()->totalHeightForWidth(width()));
+        imBildschirm();
+    }
+    return ergebnis;
+}
+
+void GeradengleichungsFenster::imBildschirm()
+{
     const QRect frei = screen()->availableGeometry(), rahmen = frameGeometry();
     const int links = std::max(frei.left(), rahmen.left() - std::max(0, rahmen.right() - frei.right()));
     const int oben = std::max(frei.top(), rahmen.top() - std::max(0, rahmen.bottom() - frei.bottom()));

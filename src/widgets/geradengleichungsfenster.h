@@ -74,6 +74,9 @@ public:
 
     // Opens the window at the size its wrapped task text needs once laid out, within the screen.
     void oeffnen(int modus) override;
+    // Tall enough for the wrapped task and format lines at the hinted width, so that the window opens (and is placed)
+    // at its final size.
+    QSize sizeHint() const override;
 
     Geradenbild *zeichnung() const { return m_bild; }
     // The task on show as its own type; null before the first.
@@ -82,14 +85,19 @@ public:
 protected:
     // The worked solution's window opening: the drawing marks the slope triangle its steps use.
     bool eventFilter(QObject *watched, QEvent *event) override;
+    bool event(QEvent *event) override;
 
 private:
     // Puts the drawing into a row beside the answer boxes, the verdict and the hint, so that the window fits a
     // 640 × 480 screen; false where the window's column is not as expected (the drawing then goes above the boxes).
     bool nebenDieFelder();
     void aufgabeZeigen();
-    // The window's size for what it holds now, moved up or left where that would leave the screen.
+    // The window's size for what it holds now, within the screen.
     void anpassen();
+    // Moved inside the screen's free area, frame included, where it reaches out of it.
+    void imBildschirm();
+
+    bool m_rahmenPruefen = false;
 
     Geradenbild *m_bild;
 };

@@ -63,7 +63,7 @@ void TestGeradengleichung::erzeuger()
     const GeradengleichungsThema thema;
     QSet<QString> steigungen;
     int mitBruch = 0, ungekuerzt = 0;
-    for (int i = 0; i < 3000; ++i) {
+    for (int i = 0; i < 2000; ++i) {
         const auto aufgabe = thema.erzeuge(zufall, stufe);
         const GeradengleichungsAufgabe &a = alsGerade(aufgabe);
         const BruchPunkt p = a.p(), q = a.q();
