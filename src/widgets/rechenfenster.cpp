@@ -294,9 +294,12 @@ void RechenFenster::hoeheAnpassen()
         return;
     }
     // On a small screen a wider window needs fewer lines: it widens as far as the screen's free area allows before
-    // it grows taller than that area, and never beyond it, so that every button stays on the screen.
+    // it grows taller than that area, and never beyond it, so that every button can be on the screen.
     const QRect frei = bildschirm->availableGeometry();
-    const QSize rahmen = frameGeometry().size() - size();
+    // A window manager's frame is known only once the window is decorated; until then it is taken as a title bar.
+    QSize rahmen = frameGeometry().size() - size();
+    if (rahmen.height() <= 0)
+        rahmen = QSize(8, 32);
     const int hoechstens = frei.height() - rahmen.height();
     while (noetig > hoechstens && breite < frei.width() - rahmen.width()) {
         breite = std::min(breite + 40, frei.width() - rahmen.width());
@@ -305,7 +308,9 @@ void RechenFenster::hoeheAnpassen()
     resize(breite, std::max(height(), std::min(noetig, hoechstens)));
     if (!isVisible())
         return;
-    QRect aussen = frameGeometry();
+    // The frame with the window inside the free area; move() places a window by its frame.
+    const int seite = rahmen.width() / 2;
+    QRect aussen = geometry().adjusted(-seite, -(rahmen.height() - seite), seite, seite);
     aussen.moveRight(std::min(aussen.right(), frei.right()));
     aussen.moveBottom(std::min(aussen.bottom(), frei.bottom()));
     aussen.moveLeft(std::max(aussen.left(), frei.left()));
