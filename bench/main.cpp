@@ -5,6 +5,7 @@
 #include "start.h"
 
 #include <QApplication>
+#include <QTemporaryDir>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QTimer>
@@ -62,7 +63,9 @@ int main(int argc, char **argv)
     start::richteEin(app);
     Uhrzufall zufall;
     bench::BenchDialoge dialoge;
-    Anwendung anwendung(zufall, dialoge);
+    // The benchmarks' answers go to a history of their own, never to the user's.
+    QTemporaryDir verlaufsordner;
+    Anwendung anwendung(zufall, dialoge, verlaufsordner.path());
     bench::g_anwendung = &anwendung;
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

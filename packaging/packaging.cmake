@@ -85,14 +85,15 @@ set(CPACK_DEBIAN_PACKAGE_SECTION "education")
 set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://murvantel.org/")
 # The German texts of Qt's dialogs, the fonts that stand in for Arial and Courier New, and the platform plugins that
-# draw the windows; the libraries the program links (Qt, C, C++) come from the binary itself through
+# draw the windows, and SQLite's driver for Qt SQL, a plugin that keeps the history of answers; the libraries the program links (Qt, C, C++) come from the binary itself through
 # dpkg-shlibdeps, each once. Wayland sessions run it natively with Qt's Wayland plugin.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-translations-l10n, fonts-liberation2, qt6-qpa-plugins")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-translations-l10n, fonts-liberation2, qt6-qpa-plugins, libqt6sql6-sqlite")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 find_program(DPKG_SHLIBDEPS dpkg-shlibdeps)
 if(DPKG_SHLIBDEPS)
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 else()
-  string(APPEND CPACK_DEBIAN_PACKAGE_DEPENDS ", libqt6widgets6, libqt6gui6, libqt6core6, libc6, libstdc++6, libgcc-s1")
+  string(APPEND CPACK_DEBIAN_PACKAGE_DEPENDS
+         ", libqt6widgets6, libqt6gui6, libqt6core6, libqt6sql6, libqt6printsupport6, libc6, libstdc++6, libgcc-s1")
 endif()
 include(CPack)
