@@ -8,7 +8,6 @@
 #include <QDate>
 #include <QDialogButtonBox>
 #include <QFile>
-#include <QFileDialog>
 #include <QFormLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -253,7 +252,7 @@ ArbeitsblattDialog::ArbeitsblattDialog(Zufall &zufall, tk::Dialogfuehrung &dialo
                                 tk::MsgButtons::Ok);
             return;
         }
-        QString pfad = QFileDialog::getSaveFileName(
+        QString pfad = m_dialoge.speicherort(
             this, QStringLiteral("Arbeitsblatt als PDF speichern"),
             QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + QStringLiteral("/arbeitsblatt.pdf"),
             QStringLiteral("PDF-Dateien (*.pdf)"));

@@ -6,7 +6,6 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -300,8 +299,7 @@ QList<Tageszahl> VerlaufsFenster::tageFuerAuswahl() const
 QString VerlaufsFenster::dateiWaehlen(const QString &titel, const QString &endung, const QString &filter)
 {
     const QString ordner = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    QString pfad = QFileDialog::getSaveFileName(this, titel, ordner + QStringLiteral("/murvantel-verlauf") + endung,
-                                                filter);
+    QString pfad = m_dialoge.speicherort(this, titel, ordner + QStringLiteral("/murvantel-verlauf") + endung, filter);
     if (!pfad.isEmpty() && !pfad.endsWith(endung, Qt::CaseInsensitive))
         pfad += endung;
     return pfad;

@@ -4,6 +4,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QFileDialog>
 #include <QBackingStore>
 #include <QClipboard>
 #include <QCoreApplication>
@@ -305,6 +306,12 @@ int Dialogfuehrung::nachricht(const QString &text, MsgType type, MsgButtons butt
 int Dialogfuehrung::modal(QDialog *dialog)
 {
     return dialog->exec();
+}
+
+QString Dialogfuehrung::speicherort(QWidget *parent, const QString &titel, const QString &vorschlag,
+                                    const QString &filter)
+{
+    return QFileDialog::getSaveFileName(parent, titel, vorschlag, filter);
 }
 
 void showWindow(QWidget *window, bool maximised)

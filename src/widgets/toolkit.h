@@ -128,6 +128,9 @@ public:
     virtual int nachricht(const QString &text, MsgType type, MsgButtons buttons);
     // Shows a dialog modally and returns its result.
     virtual int modal(QDialog *dialog);
+    // Asks where to save a file ("PDF-Dateien (*.pdf)"); empty when the pupil cancels.
+    virtual QString speicherort(QWidget *parent, const QString &titel, const QString &vorschlag,
+                                const QString &filter);
 };
 
 // Shows a window non-modally and brings it to the front; `maximised` opens it maximised.

@@ -24,8 +24,15 @@ int TestDialoge::nachricht(const QString &text, tk::MsgType type, tk::MsgButtons
 
 int TestDialoge::modal(QDialog *dialog)
 {
+    if (dialog->inherits("QPrintDialog"))
+        return QDialog::Rejected;
     dialog->show();
     return 0;
+}
+
+QString TestDialoge::speicherort(QWidget *, const QString &, const QString &, const QString &)
+{
+    return speicherpfad;
 }
 
 namespace {

@@ -23,12 +23,18 @@
 namespace testsupport {
 
 // Answers message boxes from a queue (mrYes, mrNo, mrCancel; mrCancel once it is empty) and records what they said.
-// Modal windows are shown without blocking, so that a test can drive them like any other window.
+// Modal windows are shown without blocking, so that a test can drive them like any other window; a print dialog is
+// cancelled unseen, so that no test prints.
 class TestDialoge : public tk::Dialogfuehrung
 {
 public:
     int nachricht(const QString &text, tk::MsgType type, tk::MsgButtons buttons) override;
     int modal(QDialog *dialog) override;
+    // Answers with `speicherpfad` (empty: cancelled), never opening a file dialog.
+    QString speicherort(QWidget *parent, const QString &titel, const QString &vorschlag,
+                        const QString &filter) override;
+
+    QString speicherpfad;
 
     void antworte(int ergebnis) { m_antworten.push_back(ergebnis); }
     QStringList texte;
