@@ -43,6 +43,7 @@ AuswertungsDialog::AuswertungsDialog(Punktestand &punktestand, QWidget *parent)
     m_hilfe = tk::helpButton(this, "HelpBtn", {232, 180, 77, 27}, font());
     m_verlauf = tk::button(this, "VerlaufZeigen", {56, 216, 253, 25}, QStringLiteral("&Verlauf aller Antworten …"),
                            font());
+    m_verlauf->setAccessibleName(QStringLiteral("Verlauf aller Antworten"));
     m_verlauf->setToolTip(QStringLiteral("Zeigt alle Antworten, auch aus früheren Sitzungen, mit Tagesübersicht"));
     m_loeschen->setAccessibleName(QStringLiteral("Löschen: Zählung auf null setzen"));
     m_abbrechen->setAccessibleName(QStringLiteral("Abbrechen: Fenster schließen"));

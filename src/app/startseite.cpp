@@ -6,7 +6,8 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPushButton>
+#include <QKeyEvent>
+#include <QToolButton>
 #include <QResizeEvent>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -283,12 +284,13 @@ Startseite::Startseite(QWidget *parent)
             gruppeVon.insert(ober, static_cast<int>(m_gruppen.size()));
             m_gruppen.append({rahmen, raster, {}});
         }
-        auto *kachel = new QPushButton(innen);
+        auto *kachel = new QToolButton(innen);
         kachel->setObjectName(QStringLiteral("Kachel") + name);
-        kachel->setAutoDefault(true); // Enter opens the tile that has the focus
+        kachel->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        kachel->setFocusPolicy(Qt::StrongFocus);
+        kachel->installEventFilter(this);
         kachel->setFixedWidth(kKachelBreite);
         kachel->setMinimumHeight(kSymbol + 16);
-        kachel->setStyleSheet(QStringLiteral("text-align: left; padding: 6px;"));
         QPixmap bild(QSize(kSymbol, kSymbol) * pr);
         bild.setDevicePixelRatio(pr);
         bild.fill(Qt::transparent);
@@ -302,14 +304,14 @@ Startseite::Startseite(QWidget *parent)
         m_titel.insert(name, titel);
         m_kacheln.insert(name, kachel);
         m_gruppen[gruppeVon.value(ober)].kacheln.append(kachel);
-        connect(kachel, &QPushButton::clicked, this, [this, &platz] { emit gewaehlt(platz); });
+        connect(kachel, &QToolButton::clicked, this, [this, &platz] { emit gewaehlt(platz); });
     }
     spalte->addStretch(1);
     zeigeBilanz({}, 0);
     anordnen();
 }
 
-QPushButton *Startseite::kachel(const QString &eintrag) const
+QToolButton *Startseite::kachel(const QString &eintrag) const
 {
     return m_kacheln.value(eintrag);
 }
@@ -331,6 +333,20 @@ void Startseite::zeigeBilanz(const QHash<QString, std::pair<int, int>> &bilanz, 
     }
 }
 
+bool Startseite::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const int taste = static_cast<QKeyEvent *>(event)->key();
+        if (taste == Qt::Key_Return || taste == Qt::Key_Enter) {
+            if (auto *kachel = qobject_cast<QToolButton *>(watched)) {
+                kachel->click();
+                return true;
+            }
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 void Startseite::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
@@ -344,7 +360,7 @@ void Startseite::anordnen()
         return;
     m_spalten = spalten;
     for (Gruppe &g : m_gruppen) {
-        for (QPushButton *k : std::as_const(g.kacheln))
+        for (QToolButton *k : std::as_const(g.kacheln))
             g.raster->removeWidget(k);
         for (int i = 0; i < g.kacheln.size(); ++i)
             g.raster->addWidget(g.kacheln[i], i / spalten, i % spalten);

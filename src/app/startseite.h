@@ -14,7 +14,7 @@
 class QGridLayout;
 class QGroupBox;
 class QPainter;
-class QPushButton;
+class QToolButton;
 
 class Startseite : public QWidget
 {
@@ -26,7 +26,7 @@ public:
     // without answers shows "Noch nicht geübt".
     void zeigeBilanz(const QHash<QString, std::pair<int, int>> &bilanz, int ueber);
     // The tile of a menu entry.
-    QPushButton *kachel(const QString &eintrag) const;
+    QToolButton *kachel(const QString &eintrag) const;
 
     // Draws the small picture of a topic into a square, on its own white paper.
     static void zeichneSymbol(QPainter &maler, const QRectF &feld, const QString &eintrag);
@@ -36,17 +36,19 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    // Enter and Return open the tile that has the focus, as Space does.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     struct Gruppe {
         QGroupBox *rahmen;
         QGridLayout *raster;
-        QList<QPushButton *> kacheln;
+        QList<QToolButton *> kacheln;
     };
     void anordnen();
 
     QList<Gruppe> m_gruppen;
-    QHash<QString, QPushButton *> m_kacheln;
+    QHash<QString, QToolButton *> m_kacheln;
     QHash<QString, QString> m_titel;
     int m_spalten = 0;
 };

@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QToolButton>
 
 using testsupport::kind;
 
@@ -85,7 +86,7 @@ void TestVerlaufsansicht::kachelnZeigenUndOeffnen()
     testsupport::Programm programm(32);
     Startseite *start = programm.hauptfenster().startseite();
     QVERIFY(start);
-    QPushButton *kachel = start->kachel(QStringLiteral("MenuItem1"));
+    QToolButton *kachel = start->kachel(QStringLiteral("MenuItem1"));
     QVERIFY(kachel && kachel->isEnabled());
     QVERIFY(kachel->text().contains(QStringLiteral("Noch nicht geübt")));
     beantworte(programm, 3);
@@ -98,7 +99,7 @@ void TestVerlaufsansicht::kachelnZeigenUndOeffnen()
     programm.fenster<QWidget>("MenuItem1")->hide();
     programm.hauptfenster().show();
     QVERIFY(QTest::qWaitForWindowActive(&programm.hauptfenster()));
-    QPushButton *qg = start->kachel(QStringLiteral("QuadratischeGleichung2"));
+    QToolButton *qg = start->kachel(QStringLiteral("QuadratischeGleichung2"));
     qg->setFocus();
     QTest::keyClick(qg, Qt::Key_Return);
     QTRY_VERIFY(programm.fenster<QWidget>("QuadratischeGleichung2")->isVisible());
