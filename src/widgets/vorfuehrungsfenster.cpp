@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -50,11 +51,11 @@ VorfuehrungsFenster::VorfuehrungsFenster(const Umgebung &umgebung, const Art &ar
     m_aufgabe->setTextInteractionFlags(Qt::TextSelectableByMouse);
     spalte->addWidget(m_aufgabe);
 
-    // The own numbers: one row of named boxes and the button that takes them over.
-    auto *zeile = new QHBoxLayout;
+    // The own numbers: named boxes, two to a row so that a typed term has room, and the button that takes them over.
+    auto *zahlenrahmen = new QGridLayout;
     auto *eigene = new QLabel(QStringLiteral("Eigene Zahlen:"), this);
     eigene->setObjectName(QStringLiteral("EigeneZahlen"));
-    zeile->addWidget(eigene);
+    zahlenrahmen->addWidget(eigene, 0, 0, 1, 4);
     static const char *const zahlNamen[kZahlen] = {"Zahl1", "Zahl2", "Zahl3", "Zahl4"};
     static const char *const zahlNamenNamen[kZahlen] = {"ZahlName1", "ZahlName2", "ZahlName3", "ZahlName4"};
     const QList<Antwortfeld> felder = m_thema->eigeneZahlen();
@@ -65,20 +66,22 @@ VorfuehrungsFenster::VorfuehrungsFenster(const Umgebung &umgebung, const Art &ar
         auto *feld = new QLineEdit(this);
         feld->setObjectName(QString::fromLatin1(zahlNamen[i]));
         feld->setMaxLength(tk::kAntwortlaenge);
-        feld->setMinimumWidth(60);
+        feld->setMinimumWidth(170);
         feld->setAccessibleName(QStringLiteral("Eigene Zahl ") + felder[i].name);
         feld->setAccessibleDescription(felder[i].beschreibung);
         feld->setToolTip(felder[i].beschreibung);
         name->setBuddy(feld);
-        zeile->addWidget(name);
-        zeile->addWidget(feld, 1);
+        zahlenrahmen->addWidget(name, 1 + i / 2, (i % 2) * 2, Qt::AlignRight);
+        zahlenrahmen->addWidget(feld, 1 + i / 2, (i % 2) * 2 + 1);
         m_zahlnamen.append(name);
         m_zahlen.append(feld);
     }
+    zahlenrahmen->setColumnStretch(1, 1);
+    zahlenrahmen->setColumnStretch(3, 1);
     m_uebernehmen = knopf(this, "Uebernehmen", QStringLiteral("Ü&bernehmen"),
                           QStringLiteral("Rechnet das Beispiel mit den eigenen Zahlen (Eingabetaste)"));
-    zeile->addWidget(m_uebernehmen);
-    spalte->addLayout(zeile);
+    zahlenrahmen->addWidget(m_uebernehmen, 1 + (static_cast<int>(felder.size()) + 1) / 2, 3, Qt::AlignRight);
+    spalte->addLayout(zahlenrahmen);
 
     m_schritteText = new tk::Label(this, "Schritte", {}, QString(), font(), false);
     m_schritteText->setWordWrap(true);
@@ -90,7 +93,8 @@ VorfuehrungsFenster::VorfuehrungsFenster(const Umgebung &umgebung, const Art &ar
     m_rolle->setObjectName(QStringLiteral("SchritteRolle"));
     m_rolle->setWidget(m_schritteText);
     m_rolle->setWidgetResizable(true);
-    m_rolle->setMinimumSize(560, 300);
+    // Small, so that the window fits a small screen; it opens larger where there is room (oeffnen).
+    m_rolle->setMinimumSize(440, 120);
     m_rolle->setFocusPolicy(Qt::NoFocus);
     spalte->addWidget(m_rolle, 1);
 
@@ -139,6 +143,13 @@ void VorfuehrungsFenster::oeffnen(int modus)
     m_umgebung.zufall.neuSaeen();
     if (!m_beispiel)
         neueAufgabe();
+    if (!isVisible()) {
+        // Room for a dozen steps where the screen has it; never more than the screen's free area, less its frame.
+        QSize groesse(std::max(minimumSizeHint().width(), 640), std::max(minimumSizeHint().height(), 620));
+        if (const QScreen *bildschirm = screen())
+            groesse = groesse.boundedTo(bildschirm->availableGeometry().size() - QSize(16, 40));
+        resize(groesse);
+    }
     tk::showWindow(this);
     m_weiter->setFocus(Qt::OtherFocusReason);
 }

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QtTest>
 
 #include <QMap>
@@ -132,12 +133,20 @@ void TestJedesFenster::neuFuehrtInsErsteFeld()
     QPushButton *neu = knopfMit(fenster, QStringLiteral("&Neu"));
     if (!neu)
         QSKIP("this window makes its tasks without a Neu button");
+    if (fenster->findChild<QPushButton *>(QStringLiteral("Weiter")))
+        QSKIP("a demonstration: its boxes take own numbers, not answers");
     QTest::mouseClick(neu, Qt::LeftButton);
     bool hatFeld = false;
     for (QLineEdit *e : fenster->findChildren<QLineEdit *>())
         hatFeld = hatFeld || (e->isVisibleTo(fenster) && e->isEnabled() && !e->isReadOnly());
     if (!hatFeld)
         QSKIP("nothing to type here: the answer is a click, or a demonstration fills the boxes");
+    // Where the answer begins with a choice (how many solutions), the cursor waits on its first option.
+    if (auto *wahl = qobject_cast<QRadioButton *>(QApplication::focusWidget())) {
+        QVERIFY(fenster->isAncestorOf(wahl));
+        QCOMPARE(wahl->objectName(), QStringLiteral("Wahl1"));
+        return;
+    }
     auto *feld = qobject_cast<QLineEdit *>(QApplication::focusWidget());
     QVERIFY2(feld, "after Neu the cursor is in no answer box");
     QVERIFY(fenster->isAncestorOf(feld));
