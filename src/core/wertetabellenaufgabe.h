@@ -49,7 +49,11 @@ struct WertetabellenAufgabe {
     // are written.
     QList<int> gegebeneSpalten() const;
 
-    std::int32_t y(int spalte) const { return x[static_cast<std::size_t>(spalte - 1)] * m / nenner + c; }
+    // In 64 bits: no product of two 32-bit numbers overflows it.
+    std::int64_t y(int spalte) const
+    {
+        return std::int64_t{x[static_cast<std::size_t>(spalte - 1)]} * m / nenner + c;
+    }
     Texte erwarteteY() const;
 
     // The full check. Every box is read as the boxes of the rule are read when they are left (integer input; a

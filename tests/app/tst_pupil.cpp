@@ -122,10 +122,19 @@ QList<MessageLine> messageLines(Fensterliste &fenster)
 
     label("Parabel", "Label2",
           F{exact(""), exact(hinweisMC), exact(keineAufgabe), exact(richtig), exact(falsch),
-            form(QRegularExpression::escape(falsch) + ": y=-?(1/)?[234]x²\\+" + bruch + "x\\+" + bruch), form(mc)});
-    label("Parabel", "Label3", F{exact("x +"), exact("x  +"), exact("(x +"), exact("x")});
-    label("Parabel", "Formhinweis", F{exact(""), form("Richtig gerechnet – schreibe .+ statt .+\\.")});
-    label("Parabel", "Label4", F{exact("x +"), exact(") +")});
+            form(QRegularExpression::escape(falsch) + ": y=-?(1/)?[234]x²\\+" + bruch + "x\\+" + bruch), form(mc),
+            // General parabolas at "schwer" (factors 3/4 and 4/9) and the exponential exercise.
+            form(QRegularExpression::escape(falsch) + ": y=-?(3/4|4/9)x²\\+" + bruch + "x\\+" + bruch),
+            exact(QStringLiteral("Bitte alle Werte eingeben")), form(QStringLiteral("Bei [aq] steht keine Zahl\\.")),
+            form(QStringLiteral("a ist (richtig|falsch), q ist (richtig|falsch)\\."))});
+    label("Parabel", "Label3", F{exact("x +"), exact("x  +"), exact("(x +"), exact("x"), exact("·")});
+    label("Parabel", "Formhinweis",
+          F{exact(""), form("Richtig gerechnet – schreibe .+ statt .+\\."),
+            // The exponential exercise: how to write the base, and a base with no exact decimal.
+            form("Schreibe eine ganze Zahl, einen Bruch oder eine Dezimalzahl, .+"),
+            form("[aq] lässt sich nicht genau als Dezimalzahl schreiben: schreibe [aq] als Bruch\\.")});
+    // In the exponential exercise at "schwer", f(x) = a · qˣ: Label3 is the "·" and Label4 the raised x.
+    label("Parabel", "Label4", F{exact("x +"), exact(") +"), exact("x")});
 
     label("gleichung", "Label2", F{exact(hinweisMC), exact(keineAufgabe), form(mc)});
     label("gleichung", "Label6", F{exact(""), form(mc)});
@@ -186,8 +195,12 @@ QList<MessageLine> messageLines(Fensterliste &fenster)
 }
 
 // Texts of the message boxes the program may show.
-const QList<QRegularExpression> messageBoxForms{exact("Ist die Zuordnung eine Funktion?"),
-                                                exact("Die Antwort ist richtig"), exact("Die Antwort ist falsch")};
+const QList<QRegularExpression> messageBoxForms{
+    exact("Ist die Zuordnung eine Funktion?"), exact("Die Antwort ist richtig"), exact("Die Antwort ist falsch"),
+    // The worksheet and the history.
+    exact("Bitte mindestens eine Übung wählen."),
+    QRegularExpression(QStringLiteral("^Sollen alle \\d+ gespeicherten Antworten gelöscht werden\\? .*$")),
+    QRegularExpression(QStringLiteral("^Die Datei .* konnte nicht geschrieben werden\\.$"))};
 
 // The index of the first form the text has, -1 for none.
 int formOf(const QString &text, const QList<QRegularExpression> &forms)
