@@ -5,6 +5,7 @@
 #include "urteil.h"
 
 #include <QButtonGroup>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -13,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -163,6 +165,28 @@ void RechenFenster::oeffnen(int modus)
     tk::showWindow(this);
     hoeheAnpassen();
     fokusAufErsteAntwort();
+    m_rahmenPruefen = true;
+    QTimer::singleShot(2000, this, [this] { m_rahmenPruefen = false; });
+}
+
+bool RechenFenster::event(QEvent *event)
+{
+    const bool ergebnis = QDialog::event(event);
+    if (m_rahmenPruefen && isVisible() && (event->type() == QEvent::Move || event->type() == QEvent::Resize))
+        rahmenImBildschirm();
+    return ergebnis;
+}
+
+void RechenFenster::rahmenImBildschirm()
+{
+    const QScreen *bildschirm = screen();
+    if (!bildschirm)
+        return;
+    const QRect frei = bildschirm->availableGeometry(), rahmen = frameGeometry();
+    const int links = std::max(frei.left(), rahmen.left() - std::max(0, rahmen.right() - frei.right()));
+    const int oben = std::max(frei.top(), rahmen.top() - std::max(0, rahmen.bottom() - frei.bottom()));
+    if (links != rahmen.left() || oben != rahmen.top())
+        move(pos() + QPoint(links - rahmen.left(), oben - rahmen.top()));
 }
 
 void RechenFenster::fokusAufErsteAntwort()

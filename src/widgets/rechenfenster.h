@@ -63,11 +63,17 @@ signals:
     void aufgabeGestellt();
 
 protected:
+    // For a moment after opening, each move or resize the window manager makes is checked: the frame (known only
+    // once the window is decorated) stays inside the screen's free area.
+    bool event(QEvent *event) override;
     // Puts a picture of the task between the task text and the boxes.
     void setzeBild(QWidget *bild);
 
 private:
     void felderZeigen();
+    // Moves the window so that its frame lies inside the screen's free area.
+    void rahmenImBildschirm();
+    bool m_rahmenPruefen = false;
     // The choice where the task has one, else the first box: where the pupil starts to answer.
     void fokusAufErsteAntwort();
     void wahlGeaendert();
