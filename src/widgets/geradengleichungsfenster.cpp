@@ -480,7 +480,7 @@ void GeradengleichungsFenster::anpassen()
     // The window manager tells its frame (the title bar) only after the window is shown: until then, each move it
     // makes is checked again.
     m_rahmenPruefen = true;
-    QTimer::singleShot(2000, this, [this] { m_rahmenPruefen = false; });
+    QTimer::singleShot(8000, this, [this] { m_rahmenPruefen = false; });
 }
 
 bool GeradengleichungsFenster::event(QEvent *event)

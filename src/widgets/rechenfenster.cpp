@@ -166,7 +166,13 @@ void RechenFenster::oeffnen(int modus)
     hoeheAnpassen();
     fokusAufErsteAntwort();
     m_rahmenPruefen = true;
-    QTimer::singleShot(2000, this, [this] { m_rahmenPruefen = false; });
+    QTimer::singleShot(8000, this, [this] { m_rahmenPruefen = false; });
+    // A frame added without moving the window sends no event: it is looked at again a little later too.
+    for (const int ms : {250, 1000, 3000})
+        QTimer::singleShot(ms, this, [this] {
+            if (isVisible())
+                rahmenImBildschirm();
+        });
 }
 
 bool RechenFenster::event(QEvent *event)

@@ -63,7 +63,7 @@ signals:
     void aufgabeGestellt();
 
 protected:
-    // For a moment after opening, each move or resize the window manager makes is checked: the frame (known only
+    // For some seconds after opening (a busy window manager decorates late), each move or resize it makes is checked: the frame (known only
     // once the window is decorated) stays inside the screen's free area.
     bool event(QEvent *event) override;
     // Puts a picture of the task between the task text and the boxes.
