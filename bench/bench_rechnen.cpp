@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Benchmarks of the calculation exercises and the step-by-step demonstrations, through their windows: "Neu" (a new
-// task drawn and shown), "Prüfen" (the typed answer judged and the verdict shown) and "Weiter" (the next step shown).
+// task drawn and shown), "Prüfen" (the typed answer judged, recorded and the verdict shown) and "Weiter" (the next step
+// shown). Each press is timed with the repaint the event loop then does of what changed, which is what the pupil waits
+// for; a repaint of the whole window would time controls the press left alone.
 #include "bench.h"
 #include "rechenfenster.h"
 #include "vorfuehrungsfenster.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -47,7 +50,7 @@ static void BM_RechnenNeu(benchmark::State &state)
     auto *neu = bench::kind<QPushButton>(fenster, "Neu");
     for (auto _ : state) {
         neu->click();
-        fenster->repaint();
+        QCoreApplication::processEvents();
     }
     state.SetLabel(eintrag);
     fenster->hide();
@@ -64,7 +67,7 @@ static void BM_RechnenPruefen(benchmark::State &state)
     auto *pruefen = bench::kind<QPushButton>(fenster, "Pruefen");
     for (auto _ : state) {
         pruefen->click();
-        fenster->repaint();
+        QCoreApplication::processEvents();
     }
     state.SetLabel(eintrag);
     fenster->hide();
@@ -80,7 +83,7 @@ static void BM_VorfuehrungNeu(benchmark::State &state)
     auto *neu = bench::kind<QPushButton>(fenster, "Neu");
     for (auto _ : state) {
         neu->click();
-        fenster->repaint();
+        QCoreApplication::processEvents();
     }
     state.SetLabel(eintrag);
     fenster->hide();
@@ -104,7 +107,7 @@ static void BM_VorfuehrungWeiter(benchmark::State &state)
             state.ResumeTiming();
         }
         weiter->click();
-        fenster->repaint();
+        QCoreApplication::processEvents();
     }
     state.SetLabel(eintrag);
     fenster->hide();

@@ -85,14 +85,19 @@ VorfuehrungsFenster::VorfuehrungsFenster(const Umgebung &umgebung, const Art &ar
 
     m_schritteText = new tk::Label(this, "Schritte", {}, QString(), font(), false);
     m_schritteText->setWordWrap(true);
+    // Plain and not selectable: a selectable label lays out its whole text as a rich-text document at every step,
+    // which made a step take milliseconds once an example had a dozen lines.
     m_schritteText->setTextFormat(Qt::PlainText);
     m_schritteText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_schritteText->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_schritteText->setAnnounce(true);
     m_rolle = new QScrollArea(this);
     m_rolle->setObjectName(QStringLiteral("SchritteRolle"));
     m_rolle->setWidget(m_schritteText);
     m_rolle->setWidgetResizable(true);
+    // The newest step in view: the steps only grow while "Weiter" is pressed, so a longer range means a new step
+    // at the bottom. Following the range in the same layout pass paints the window once, not once more after a scroll.
+    connect(m_rolle->verticalScrollBar(), &QScrollBar::rangeChanged, this,
+            [this](int, int hoechster) { m_rolle->verticalScrollBar()->setValue(hoechster); });
     // Small, so that the window fits a small screen; it opens larger where there is room (oeffnen).
     m_rolle->setMinimumSize(440, 120);
     m_rolle->setFocusPolicy(Qt::NoFocus);
@@ -219,6 +224,4 @@ void VorfuehrungsFenster::schritteZeigen()
     m_weiter->setEnabled(!fertig);
     if (fertig && m_weiter->hasFocus())
         m_neu->setFocus(Qt::OtherFocusReason);
-    // The newest step in view, once the label has taken its new height.
-    QTimer::singleShot(0, this, [this] { m_rolle->verticalScrollBar()->setValue(m_rolle->verticalScrollBar()->maximum()); });
 }

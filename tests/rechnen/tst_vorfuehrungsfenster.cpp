@@ -11,6 +11,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 
 using testsupport::kind;
 
@@ -65,6 +67,10 @@ void TestVorfuehrungsfenster::weiterBisZumEnde()
     QVERIFY(QTest::qWaitForWindowActive(fenster));
     auto *weiter = kind<QPushButton>(fenster, "Weiter");
     auto *schritte = kind<QLabel>(fenster, "Schritte");
+    // Low, so that the steps need the scroll bar.
+    fenster->resize(fenster->width(), fenster->minimumSizeHint().height());
+    QScrollBar *rolle = kind<QScrollArea>(fenster, "SchritteRolle")->verticalScrollBar();
+    bool gerollt = false;
     for (const Schwierigkeit stufe : {Schwierigkeit::Leicht, Schwierigkeit::Mittel, Schwierigkeit::Schwer}) {
         programm.anwendung().setzeSchwierigkeit(stufe);
         for (int i = 0; i < 8; ++i) {
@@ -90,11 +96,14 @@ void TestVorfuehrungsfenster::weiterBisZumEnde()
                     QTest::mouseClick(weiter, Qt::LeftButton);
                 QTRY_COMPARE(fenster->gezeigt(), n);
                 QVERIFY2(schritte->text().contains(alle[n - 1]), qPrintable(alle[n - 1]));
+                // The newest step stays in view however long the example grows.
+                QTRY_COMPARE(rolle->value(), rolle->maximum());
                 if (n < alle.size())
                     QVERIFY2(!schritte->text().contains(QStringLiteral("%1. %2").arg(n + 1).arg(alle[n])),
                              "a step shown too early");
             }
             QVERIFY(!weiter->isEnabled());
+            gerollt = gerollt || rolle->maximum() > 0;
             // At the end the cursor waits on "Neu", not on a dead button.
             if (tastatur)
                 QTRY_COMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Neu"));
@@ -102,6 +111,8 @@ void TestVorfuehrungsfenster::weiterBisZumEnde()
             QCOMPARE(strahl->isVisible(), fenster->beispiel()->zahlenstrahl().has_value());
         }
     }
+    if (!gerollt)
+        qInfo("%s: every example fits without scrolling", eintrag.constData());
 }
 
 void TestVorfuehrungsfenster::eigeneZahlenGebenDasBeispiel()
