@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "start.h"
 
+#include "gezeichnetessymbol.h"
 #include "toolkit.h"
 
 #include <QApplication>
@@ -130,11 +131,9 @@ void richteEin(QApplication &app)
     QApplication::setFont(tk::font(QStringLiteral("System"), 13));
     QApplication::setApplicationName(QStringLiteral("Murvantel"));
     QApplication::setApplicationVersion(QStringLiteral(MURVANTEL_VERSION));
-    // The icon in the sizes window managers and task bars ask for.
-    QIcon icon(QStringLiteral(":/MAINICON"));
-    for (const int groesse : {16, 32, 48, 128, 256})
-        icon.addFile(QStringLiteral(":/icons/%1.png").arg(groesse), QSize(groesse, groesse));
-    QApplication::setWindowIcon(icon);
+    // The icon in the sizes a window manager puts on a window's frame and task list, each read when asked for. An X
+    // window carries every size in a property made when it opens; larger sizes come from the installed icon theme.
+    QApplication::setWindowIcon(tk::symbolAusDateien(QStringLiteral(":/icons/%1.png"), {16, 32, 48, 64}));
 }
 
 } // namespace start

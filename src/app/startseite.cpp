@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "startseite.h"
 
+#include "gezeichnetessymbol.h"
+
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -186,7 +188,9 @@ void Startseite::zeichneSymbol(QPainter &maler, const QRectF &feld, const QStrin
         break;
     case Symbol::Definition:
         maler.setPen(Qt::black);
-        zeichen(maler, f, QStringLiteral("𝔻"), 0.55);
+        // A plain D: the double-struck letter is in none of the program's faces, and searching every installed
+        // font for it delayed the start page.
+        zeichen(maler, f, QStringLiteral("D"), 0.6);
         break;
     case Symbol::Quadrat:
         maler.setPen(Qt::black);
@@ -256,6 +260,9 @@ Startseite::Startseite(QWidget *parent)
     auto *spalte = new QVBoxLayout(innen);
     spalte->setSpacing(12);
     rolle->setWidget(innen);
+    // The main window's background shows through: two more fills of a maximised page would only repeat it.
+    rolle->viewport()->setAutoFillBackground(false);
+    innen->setAutoFillBackground(false);
 
     auto *gruss = new QLabel(QStringLiteral("Wähle ein Thema. Unter jedem steht, wie deine letzten Antworten waren."),
                              innen);
@@ -266,7 +273,6 @@ Startseite::Startseite(QWidget *parent)
     // Groups as the menus group them: a submenu's entries under its caption, with the captions of the menus above.
     QHash<QString, QString> pfad;
     QHash<QString, int> gruppeVon;
-    const qreal pr = devicePixelRatioF();
     for (const uebungsregister::Platz &platz : uebungsregister::plaetze()) {
         const QString name = QString::fromLatin1(platz.name);
         const QString ober = QString::fromLatin1(platz.obermenue);
@@ -291,14 +297,9 @@ Startseite::Startseite(QWidget *parent)
         kachel->installEventFilter(this);
         kachel->setFixedWidth(kKachelBreite);
         kachel->setMinimumHeight(kSymbol + 16);
-        QPixmap bild(QSize(kSymbol, kSymbol) * pr);
-        bild.setDevicePixelRatio(pr);
-        bild.fill(Qt::transparent);
-        {
-            QPainter maler(&bild);
-            zeichneSymbol(maler, QRectF(0, 0, kSymbol, kSymbol), name);
-        }
-        kachel->setIcon(QIcon(bild));
+        // Drawn when the tile is first shown, at the screen's pixel ratio.
+        kachel->setIcon(tk::gezeichnetesSymbol(
+            [name](QPainter &maler, const QRectF &feld) { zeichneSymbol(maler, feld, name); }));
         kachel->setIconSize(QSize(kSymbol, kSymbol));
         kachel->setEnabled(platz.fabrik != nullptr);
         m_titel.insert(name, titel);
