@@ -245,6 +245,15 @@ QPoint ImageControl::toBitmap(const QPoint &pos) const
     return QPoint(down(pos.x()), down(pos.y()));
 }
 
+QRectF ImageControl::fromBitmap(const QRectF &bitmapArea) const
+{
+    if (m_stretch && !m_bitmapSize.isEmpty()) {
+        const qreal sx = qreal(width()) / m_bitmapSize.width(), sy = qreal(height()) / m_bitmapSize.height();
+        return QRectF(bitmapArea.x() * sx, bitmapArea.y() * sy, bitmapArea.width() * sx, bitmapArea.height() * sy);
+    }
+    return QRectF(bitmapArea.topLeft() * m_zoom, bitmapArea.size() * m_zoom);
+}
+
 int ImageControl::fittingZoom(const QSize &drawing, const QSize &room)
 {
     if (drawing.width() <= 0 || drawing.height() <= 0)

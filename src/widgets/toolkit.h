@@ -91,6 +91,9 @@ public:
     int zoom() const { return m_zoom; }
     // The bitmap pixel under a position of the control, at the present zoom.
     QPoint toBitmap(const QPoint &pos) const;
+    // Where a rectangle of bitmap pixels is shown in the control, at the present zoom: what an overlay drawn over
+    // the picture (a keyboard cursor, say) lines up with.
+    QRectF fromBitmap(const QRectF &bitmapArea) const;
     // The largest whole-number zoom (at least 1) at which a drawing of size `drawing` fits into `room`.
     static int fittingZoom(const QSize &drawing, const QSize &room);
     // Shows the whole bitmap at the largest whole-number zoom that fits into `room`, and takes that size.
