@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Random real input, as a restless pupil gives it, to the built program on a real X server with a window manager.
 
-    echte_eingaben.py <path of murvantel>
+    echte_eingaben.py <path of murvantel> [<path of murvantel_auswahlgeber>]
 
 Starts its own Xvfb and openbox (tests/programm/xsitzung.py), starts the program, and for a while sends it what a
 keyboard and a mouse send: keys, Alt and Ctrl keys, clicks of every button and the wheel, resizes, maximising,
@@ -55,8 +55,9 @@ ZEICHEN = ('0123456789,-+/_ ' * 6 + 'abcxyzäöüßÄÖÜ½¼¾²³¦·−√π�
 
 
 class Lauf:
-    def __init__(self, programm, sitzung, zufall, ordner):
+    def __init__(self, programm, sitzung, zufall, ordner, geber=None):
         self.programm = programm
+        self.geber = geber
         self.sitzung = sitzung
         self.z = zufall
         self.ordner = ordner
@@ -222,9 +223,11 @@ class Lauf:
         atom = self.sonde.atom['CLIPBOARD'] if auswahl == 'clipboard' else Xatom.PRIMARY
         vorher = self.sonde.besitzer(atom)
         alt = self.auswahl.pop(auswahl, None)
-        # xclip serves the text until another client takes the selection.
-        self.auswahl[auswahl] = subprocess.Popen(['xclip', '-quiet', '-selection', auswahl, '-i', datei],
-                                                 env=self.sitzung.umgebung, stdout=subprocess.DEVNULL,
+        # The owner serves the text until another client takes the selection: a small Qt program, as the pupil's
+        # other programs are, or else xclip (which now and then leaves a requestor waiting for a piece of a large
+        # text).
+        befehl = [self.geber, auswahl, datei] if self.geber else ['xclip', '-quiet', '-selection', auswahl, '-i', datei]
+        self.auswahl[auswahl] = subprocess.Popen(befehl, env=self.sitzung.umgebung, stdout=subprocess.DEVNULL,
                                                  stderr=subprocess.DEVNULL)
         ende = time.monotonic() + 5
         while self.sonde.besitzer(atom) == vorher and time.monotonic() < ende:
@@ -358,12 +361,13 @@ class Lauf:
 
 
 def main():
-    if len(sys.argv) != 2:
+    if len(sys.argv) not in (2, 3):
         print(__doc__)
         return 2
     print(f'MURVANTEL_REALINPUT_SEED={KEIM} MURVANTEL_REALINPUT_SECONDS={SEKUNDEN:.0f}', flush=True)
     with tempfile.TemporaryDirectory() as ordner, XSitzung(*BILDSCHIRM) as sitzung:
-        lauf = Lauf(os.path.abspath(sys.argv[1]), sitzung, random.Random(KEIM), ordner)
+        geber = os.path.abspath(sys.argv[2]) if len(sys.argv) == 3 else None
+        lauf = Lauf(os.path.abspath(sys.argv[1]), sitzung, random.Random(KEIM), ordner, geber)
         try:
             lauf.laufen()
         finally:
