@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "rechenfenster.h"
 
+#include "fensterteile.h"
 #include "loesungswegfenster.h"
 #include "urteil.h"
 
@@ -21,16 +22,6 @@ namespace {
 
 constexpr int kWahlen = 3;
 
-QPushButton *knopf(QWidget *parent, const char *name, const QString &text, const QString &tipp)
-{
-    auto *k = new QPushButton(text, parent);
-    k->setObjectName(QString::fromLatin1(name));
-    k->setToolTip(tipp);
-    // Enter belongs to the answer boxes (it checks); a button is pressed with Space or its Alt key.
-    k->setAutoDefault(false);
-    return k;
-}
-
 } // namespace
 
 RechenFenster::RechenFenster(const Umgebung &umgebung, const Art &art, std::unique_ptr<Rechenthema> thema,
@@ -47,12 +38,7 @@ RechenFenster::RechenFenster(const Umgebung &umgebung, const Art &art, std::uniq
     m_spalte = new QVBoxLayout(this);
     m_spalte->setSpacing(10);
 
-    m_aufgabentext = new QLabel(this);
-    m_aufgabentext->setObjectName(QStringLiteral("Aufgabe"));
-    m_aufgabentext->setFont(tk::font(QStringLiteral("MS Sans Serif"), 20, true));
-    m_aufgabentext->setWordWrap(true);
-    m_aufgabentext->setTextFormat(Qt::PlainText);
-    m_aufgabentext->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_aufgabentext = fensterteile::aufgabenzeile(this);
     m_aufgabentext->setMinimumWidth(420);
     m_spalte->addWidget(m_aufgabentext);
 
@@ -111,23 +97,19 @@ RechenFenster::RechenFenster(const Umgebung &umgebung, const Art &art, std::uniq
     }
     m_spalte->addLayout(raster);
 
-    m_meldung = new tk::Label(this, "Meldung", {}, QString(), tk::font(QStringLiteral("MS Sans Serif"), 16, true),
-                              false);
-    m_meldung->setWordWrap(true);
-    m_meldung->setAnnounce(true);
+    m_meldung = fensterteile::meldungszeile(this, "Meldung", tk::font(QStringLiteral("MS Sans Serif"), 16, true));
     m_spalte->addWidget(m_meldung);
-    m_formhinweis = new tk::Label(this, "Formhinweis", {}, QString(), font(), false);
-    m_formhinweis->setWordWrap(true);
-    m_formhinweis->setAnnounce(true);
+    m_formhinweis = fensterteile::meldungszeile(this, "Formhinweis", font());
     m_spalte->addWidget(m_formhinweis);
 
     auto *knoepfe = new QHBoxLayout;
-    m_pruefen = knopf(this, "Pruefen", QStringLiteral("&Prüfen"), QStringLiteral("Prüft die Antwort (Eingabetaste)"));
-    m_neu = knopf(this, "Neu", QStringLiteral("&Neu"), QStringLiteral("Stellt eine neue Aufgabe"));
-    m_loesungswegKnopf = knopf(this, "Loesungsweg", QStringLiteral("Lösungs&weg"),
-                               QStringLiteral("Zeigt den Lösungsweg, sobald die Antwort geprüft ist"));
-    m_hilfe = knopf(this, "HelpBtn", QStringLiteral("&Hilfe"), QStringLiteral("Zeigt die Hilfe zu diesem Fenster (F1)"));
-    m_schliessen = knopf(this, "Schliessen", QStringLiteral("Schlie&ßen"), QStringLiteral("Schließt das Fenster (Esc)"));
+    m_pruefen = fensterteile::knopf(this, "Pruefen", QStringLiteral("&Prüfen"),
+                                    QStringLiteral("Prüft die Antwort (Eingabetaste)"));
+    m_neu = fensterteile::knopf(this, "Neu", QStringLiteral("&Neu"), QStringLiteral("Stellt eine neue Aufgabe"));
+    m_loesungswegKnopf = fensterteile::knopf(this, "Loesungsweg", QStringLiteral("Lösungs&weg"),
+                                             QStringLiteral("Zeigt den Lösungsweg, sobald die Antwort geprüft ist"));
+    m_hilfe = fensterteile::hilfeknopf(this);
+    m_schliessen = fensterteile::schliessknopf(this);
     for (QPushButton *k : {m_pruefen, m_neu, m_loesungswegKnopf, m_hilfe, m_schliessen})
         knoepfe->addWidget(k);
     m_spalte->addLayout(knoepfe);
@@ -135,7 +117,6 @@ RechenFenster::RechenFenster(const Umgebung &umgebung, const Art &art, std::uniq
 
     m_pruefen->setAccessibleName(QStringLiteral("Prüfen"));
     m_neu->setAccessibleName(QStringLiteral("Neu: neue Aufgabe"));
-    m_schliessen->setAccessibleName(QStringLiteral("Schließen"));
 
     connect(m_pruefen, &QPushButton::clicked, this, &RechenFenster::pruefen);
     connect(m_neu, &QPushButton::clicked, this, &RechenFenster::neueAufgabe);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "vorfuehrungsfenster.h"
 
+#include "fensterteile.h"
 #include "loesungswegfenster.h"
 #include "zahlenstrahlbild.h"
 
@@ -14,20 +15,6 @@
 #include <QScrollBar>
 #include <QTimer>
 #include <QVBoxLayout>
-
-namespace {
-
-QPushButton *knopf(QWidget *parent, const char *name, const QString &text, const QString &tipp)
-{
-    auto *k = new QPushButton(text, parent);
-    k->setObjectName(QString::fromLatin1(name));
-    k->setToolTip(tipp);
-    // Enter belongs to the number boxes (it takes the numbers over); a button is pressed with Space or its Alt key.
-    k->setAutoDefault(false);
-    return k;
-}
-
-} // namespace
 
 VorfuehrungsFenster::VorfuehrungsFenster(const Umgebung &umgebung, const Art &art,
                                          std::unique_ptr<Vorfuehrungsthema> thema, QWidget *parent)
@@ -43,12 +30,7 @@ VorfuehrungsFenster::VorfuehrungsFenster(const Umgebung &umgebung, const Art &ar
     auto *spalte = new QVBoxLayout(this);
     spalte->setSpacing(10);
 
-    m_aufgabe = new QLabel(this);
-    m_aufgabe->setObjectName(QStringLiteral("Aufgabe"));
-    m_aufgabe->setFont(tk::font(QStringLiteral("MS Sans Serif"), 20, true));
-    m_aufgabe->setWordWrap(true);
-    m_aufgabe->setTextFormat(Qt::PlainText);
-    m_aufgabe->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_aufgabe = fensterteile::aufgabenzeile(this);
     spalte->addWidget(m_aufgabe);
 
     // The own numbers: named boxes, two to a row so that a typed term has room, and the button that takes them over.
@@ -78,8 +60,8 @@ VorfuehrungsFenster::VorfuehrungsFenster(const Umgebung &umgebung, const Art &ar
     }
     zahlenrahmen->setColumnStretch(1, 1);
     zahlenrahmen->setColumnStretch(3, 1);
-    m_uebernehmen = knopf(this, "Uebernehmen", QStringLiteral("Ü&bernehmen"),
-                          QStringLiteral("Rechnet das Beispiel mit den eigenen Zahlen (Eingabetaste)"));
+    m_uebernehmen = fensterteile::knopf(this, "Uebernehmen", QStringLiteral("Ü&bernehmen"),
+                                        QStringLiteral("Rechnet das Beispiel mit den eigenen Zahlen (Eingabetaste)"));
     zahlenrahmen->addWidget(m_uebernehmen, 1 + (static_cast<int>(felder.size()) + 1) / 2, 3, Qt::AlignRight);
     spalte->addLayout(zahlenrahmen);
 
@@ -107,27 +89,24 @@ VorfuehrungsFenster::VorfuehrungsFenster(const Umgebung &umgebung, const Art &ar
     m_zahlenstrahl->hide();
     spalte->addWidget(m_zahlenstrahl);
 
-    m_meldung = new tk::Label(this, "Meldung", {}, QString(), tk::font(QStringLiteral("MS Sans Serif"), 16, true),
-                              false);
-    m_meldung->setWordWrap(true);
-    m_meldung->setAnnounce(true);
+    m_meldung = fensterteile::meldungszeile(this, "Meldung", tk::font(QStringLiteral("MS Sans Serif"), 16, true));
     spalte->addWidget(m_meldung);
 
     auto *knoepfe = new QHBoxLayout;
-    m_weiter = knopf(this, "Weiter", QStringLiteral("&Weiter"), QStringLiteral("Zeigt den nächsten Schritt"));
-    m_neu = knopf(this, "Neu", QStringLiteral("&Neu"), QStringLiteral("Zeigt ein neues Beispiel"));
+    m_weiter = fensterteile::knopf(this, "Weiter", QStringLiteral("&Weiter"),
+                                   QStringLiteral("Zeigt den nächsten Schritt"));
+    m_neu = fensterteile::knopf(this, "Neu", QStringLiteral("&Neu"), QStringLiteral("Zeigt ein neues Beispiel"));
     // Alt+W belongs to "Weiter", the button a demonstration is driven by; the worked solution takes Alt+L here.
-    m_loesungswegKnopf = knopf(this, "Loesungsweg", QStringLiteral("&Lösungsweg"),
-                               QStringLiteral("Zeigt alle Schritte auf einmal in einem eigenen Fenster"));
-    m_hilfe = knopf(this, "HelpBtn", QStringLiteral("&Hilfe"), QStringLiteral("Zeigt die Hilfe zu diesem Fenster (F1)"));
-    m_schliessen = knopf(this, "Schliessen", QStringLiteral("Schlie&ßen"), QStringLiteral("Schließt das Fenster (Esc)"));
+    m_loesungswegKnopf = fensterteile::knopf(this, "Loesungsweg", QStringLiteral("&Lösungsweg"),
+                                             QStringLiteral("Zeigt alle Schritte auf einmal in einem eigenen Fenster"));
+    m_hilfe = fensterteile::hilfeknopf(this);
+    m_schliessen = fensterteile::schliessknopf(this);
     for (QPushButton *k : {m_weiter, m_neu, m_loesungswegKnopf, m_hilfe, m_schliessen})
         knoepfe->addWidget(k);
     spalte->addLayout(knoepfe);
 
     m_weiter->setAccessibleName(QStringLiteral("Weiter: nächster Schritt"));
     m_neu->setAccessibleName(QStringLiteral("Neu: neues Beispiel"));
-    m_schliessen->setAccessibleName(QStringLiteral("Schließen"));
 
     connect(m_weiter, &QPushButton::clicked, this, &VorfuehrungsFenster::weiter);
     connect(m_neu, &QPushButton::clicked, this, &VorfuehrungsFenster::neueAufgabe);
