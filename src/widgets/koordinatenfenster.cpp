@@ -2,6 +2,7 @@
 #include "koordinatenfenster.h"
 
 #include "loesungswegfenster.h"
+#include "rasterzeichnung.h"
 #include "zahlen.h"
 
 #include <QMouseEvent>
@@ -114,14 +115,11 @@ KoordinatenFenster::KoordinatenFenster(const Umgebung &umgebung, QWidget *parent
     resize(760, 509);
     setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
     setWindowState(Qt::WindowMaximized);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, tk::clWhite);
-    setPalette(pal);
-    setAutoFillBackground(true);
 
     // The picture has the drawing's size; the control covers the area above the panel.
     m_bild = new tk::ImageControl(this, "Bild", QRect(QPoint(0, 0), kEntwurfsflaeche));
     m_bild->setAttribute(Qt::WA_TransparentForMouseEvents);
+    rasterzeichnung::papier(m_bild);
     tk::Canvas &canvas = m_bild->canvas();
     canvas.Font = font();
     canvas.Brush = tk::clWhite;

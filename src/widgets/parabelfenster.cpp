@@ -77,13 +77,10 @@ ParabelFenster::ParabelFenster(const Umgebung &umgebung, QWidget *parent)
     setObjectName(QStringLiteral("Parabel"));
     setWindowTitle(QStringLiteral("Normalparabeln"));
     setFont(tk::font(QStringLiteral("System"), 13));
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, tk::clWhite);
-    setPalette(pal);
     resize(728, 509);
 
     m_bild = new tk::ImageControl(this, "Image1", {8, 0, 353, 321});
+    rasterzeichnung::papier(m_bild);
 
     m_antwortleiste = tk::panel(this, "Panel1", {0, 509 - kLeistenHoehe, 728, kLeistenHoehe});
     const QFont arial19 = tk::font(QStringLiteral("Arial"), 19);

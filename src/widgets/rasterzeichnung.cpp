@@ -5,10 +5,19 @@
 #include "raster.h"
 
 #include <QFontMetrics>
+#include <QPalette>
 
 #include <algorithm>
 
 namespace rasterzeichnung {
+
+void papier(tk::ImageControl *bild)
+{
+    QPalette farben = bild->palette();
+    farben.setColor(QPalette::Window, tk::clWhite);
+    bild->setPalette(farben);
+    bild->setAutoFillBackground(true);
+}
 
 void leeren(tk::Canvas &canvas)
 {

@@ -10,6 +10,9 @@
 
 namespace rasterzeichnung {
 
+// A picture control of a drawing keeps white paper under any colour scheme: where the window is larger than the
+// drawing, the room around it is white too, while the window's texts follow the scheme.
+void papier(tk::ImageControl *bild);
 // Brush and pen white, then the rectangle (0, 0)–(600, 400): the whole picture becomes white.
 void leeren(tk::Canvas &canvas);
 // Eleven horizontal and eleven vertical red grid lines at 20 + 30·i, from 20 to 320.

@@ -21,15 +21,12 @@ SchnittpunktFenster::SchnittpunktFenster(const Umgebung &umgebung, QWidget *pare
     setWindowTitle(QStringLiteral("Schnittpunktberechnung"));
     setFont(tk::font(QStringLiteral("System"), 13));
     resize(760, 509);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, tk::clWhite);
-    setPalette(pal);
-    setAutoFillBackground(true);
 
     const QFont arial = tk::font(QStringLiteral("Arial"), 19);
     const QFont fett = tk::font(QStringLiteral("System"), 13, true);
 
     m_bild = new tk::ImageControl(this, "Image1", {8, 0, 353, 321});
+    rasterzeichnung::papier(m_bild);
     m_leiste = tk::panel(this, "Panel1", {0, height() - kLeistenHoehe, width(), kLeistenHoehe});
 
     new tk::Label(m_leiste, "Label1", {8, 10, 124, 22}, QStringLiteral("f(x) =          x  +"), arial, true);

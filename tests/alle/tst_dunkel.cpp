@@ -1,0 +1,220 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Every window under a dark colour scheme: each label's text stands out from what is behind it on the rendered
+// window by at least 4.5 : 1, and the drawings keep their white paper.
+#include "dunkel.h"
+#include "testsupport.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QPushButton>
+#include <QtTest>
+
+#include <cmath>
+#include <map>
+
+using testsupport::kind;
+
+namespace {
+
+// Relative luminance of a colour as the web's contrast rules define it.
+double leuchtdichte(QRgb farbe)
+{
+    const auto kanal = [](int wert) {
+        const double c = wert / 255.0;
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * kanal(qRed(farbe)) + 0.7152 * kanal(qGreen(farbe)) + 0.0722 * kanal(qBlue(farbe));
+}
+
+double kontrast(QRgb a, QRgb b)
+{
+    const double la = leuchtdichte(a), lb = leuchtdichte(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QWidget *oeffne(testsupport::Programm &programm, const QByteArray &eintrag)
+{
+    programm.waehle(eintrag.constData());
+    QWidget *fenster = nullptr;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->objectName() != QLatin1String("Main") && !w->inherits("LoesungswegFenster"))
+            fenster = w;
+    return fenster;
+}
+
+QPushButton *knopfMit(QWidget *fenster, const QString &text)
+{
+    for (QPushButton *b : fenster->findChildren<QPushButton *>())
+        if (b->isVisibleTo(fenster) && b->isEnabled() && b->text() == text)
+            return b;
+    return nullptr;
+}
+
+struct Messung {
+    double kontrast = 0;
+    QRgb grund = 0, schrift = 0;
+    int pixel = 0;
+};
+
+// The contrast of a label's text on the window's picture: the commonest colour of the label's area is what the text
+// stands on, the pixel furthest from it is the text's own colour (the middle of a stroke, not its smoothed edge).
+// Parts that another control covers are left out.
+Messung miss(const QImage &bild, QWidget *fenster, QLabel *label)
+{
+    const qreal dpr = bild.devicePixelRatio();
+    const QRect flaeche(label->mapTo(fenster, label->contentsRect().topLeft()), label->contentsRect().size());
+    QRegion frei(flaeche);
+    for (QWidget *w : fenster->findChildren<QWidget *>()) {
+        if (w == label || !w->isVisibleTo(fenster) || w->isAncestorOf(label) || label->isAncestorOf(w))
+            continue;
+        const QRect r(w->mapTo(fenster, QPoint(0, 0)), w->size());
+        if (r.intersects(flaeche) && !r.contains(flaeche))
+            frei -= r;
+    }
+    std::map<QRgb, int> haeufigkeit;
+    Messung m;
+    for (const QRect &r : frei)
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x) {
+                ++haeufigkeit[bild.pixel(int(x * dpr), int(y * dpr)) & 0xffffff];
+                ++m.pixel;
+            }
+    if (haeufigkeit.empty())
+        return m;
+    m.grund = std::max_element(haeufigkeit.begin(), haeufigkeit.end(),
+                               [](const auto &a, const auto &b) { return a.second < b.second; })
+                  ->first;
+    for (const auto &[farbe, anzahl] : haeufigkeit) {
+        const double k = kontrast(farbe, m.grund);
+        if (k > m.kontrast) {
+            m.kontrast = k;
+            m.schrift = farbe;
+        }
+    }
+    return m;
+}
+
+QString hex(QRgb c)
+{
+    return QStringLiteral("#%1").arg(c & 0xffffff, 6, 16, QLatin1Char('0'));
+}
+
+} // namespace
+
+class TestDunkel : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void eintraege_data();
+    void schriftHebtSichAb_data() { eintraege_data(); }
+    void schriftHebtSichAb();
+    void zeichnungenAufWeissemPapier_data() { eintraege_data(); }
+    void zeichnungenAufWeissemPapier();
+
+private:
+    // Opens the window of a menu entry with a first task and, where it has one, a first verdict, so that every label
+    // that a pupil meets carries text.
+    QWidget *mitAufgabe(testsupport::Programm &programm, const QByteArray &eintrag);
+};
+
+void TestDunkel::initTestCase()
+{
+    // The program is set up first (its start sets the fonts); the dark scheme comes over it as a desktop would give it.
+    testsupport::Programm programm(1);
+    dunkel::anwenden();
+}
+
+void TestDunkel::eintraege_data()
+{
+    QTest::addColumn<QByteArray>("eintrag");
+    for (const char *e : {"Koordinatensystem1", "ProportiohnaleFunktionen1", "Funktionen1", "Geraden1",
+                          "SchnittpunktvonGeraden1", "Ungleichungen1", "QuadratischeGleichung2", "Normalparabel",
+                          "AllgemeineParabeln", "Potenzfunktionen1", "Normalparabeln1", "MenuItem6",
+                          "QuadratischeGleichung3", "Potenzfunktionen3", "Exponentialfunktionen1", "MenuItem5",
+                          "Geradengleichung1", "Gleichsetzungsverfahren1", "Additionsverfahren1",
+                          "Einsetzungsverfahren1", "MenuItem1", "MenuItem2", "Schnittpunktberechnung2",
+                          "Produktzerlegung2", "BiquadratischeGleichung2", "Bruchgleichung2", "Wurzelgleichung2",
+                          "Ungleichung2", "Polynomdivision2", "Exponentialfunktion2"})
+        QTest::newRow(e) << QByteArray(e);
+}
+
+QWidget *TestDunkel::mitAufgabe(testsupport::Programm &programm, const QByteArray &eintrag)
+{
+    QWidget *fenster = oeffne(programm, eintrag);
+    if (!fenster)
+        return nullptr;
+    QTest::qWait(20);
+    if (QPushButton *neu = knopfMit(fenster, QStringLiteral("&Neu")))
+        neu->click();
+    // The coordinate window: an empty grid, then a point to click.
+    for (const QString &text : {QStringLiteral("Neues &Koordinatensystem"), QStringLiteral("Neuer &Punkt ")})
+        if (QPushButton *b = knopfMit(fenster, text))
+            b->click();
+    // A first check gives the verdict line its text.
+    for (QPushButton *b : fenster->findChildren<QPushButton *>())
+        if (b->isVisibleTo(fenster) && b->isEnabled()
+            && (b->text() == QStringLiteral("&Prüfen") || b->text() == QStringLiteral("&Berechnung")))
+            b->click();
+    QTest::qWait(20);
+    return fenster;
+}
+
+void TestDunkel::schriftHebtSichAb()
+{
+    QFETCH(QByteArray, eintrag);
+    testsupport::Programm programm(7);
+    QWidget *fenster = mitAufgabe(programm, eintrag);
+    QVERIFY(fenster);
+    const QImage bild = fenster->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    int gemessen = 0;
+    for (QLabel *label : fenster->findChildren<QLabel *>()) {
+        if (!label->isVisibleTo(fenster) || label->text().trimmed().isEmpty() || label->width() < 4
+            || label->height() < 4)
+            continue;
+        const Messung m = miss(bild, fenster, label);
+        if (m.pixel == 0)
+            continue;
+        ++gemessen;
+        QVERIFY2(m.kontrast >= 4.5,
+                 qPrintable(QStringLiteral("%1 \"%2\": text %3 on %4, contrast %5")
+                                .arg(label->objectName(), label->text().left(40), hex(m.schrift), hex(m.grund))
+                                .arg(m.kontrast, 0, 'f', 2)));
+    }
+    QVERIFY(gemessen > 0);
+}
+
+void TestDunkel::zeichnungenAufWeissemPapier()
+{
+    QFETCH(QByteArray, eintrag);
+    testsupport::Programm programm(7);
+    QWidget *fenster = mitAufgabe(programm, eintrag);
+    QVERIFY(fenster);
+    const auto bilder = fenster->findChildren<tk::ImageControl *>();
+    int gezeigt = 0;
+    for (tk::ImageControl *b : bilder) {
+        if (!b->isVisibleTo(fenster) || !b->hasPicture())
+            continue;
+        ++gezeigt;
+        // The drawing's own corner, as shown, and the commonest colour of the shown drawing: its paper.
+        const QImage shot = b->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QRectF ecke = b->fromBitmap(QRectF(1, 1, 1, 1));
+        const qreal dpr = shot.devicePixelRatio();
+        QCOMPARE(QColor(shot.pixel(int(ecke.center().x() * dpr), int(ecke.center().y() * dpr))),
+                 QColor(Qt::white));
+        const QRectF ganz = b->fromBitmap(QRectF(QPointF(0, 0), QSizeF(b->image().size())));
+        std::map<QRgb, int> haeufigkeit;
+        const QRect r = ganz.toAlignedRect().intersected(b->rect());
+        for (int y = r.top(); y <= r.bottom(); y += 2)
+            for (int x = r.left(); x <= r.right(); x += 2)
+                ++haeufigkeit[shot.pixel(int(x * dpr), int(y * dpr)) & 0xffffff];
+        const auto papier = std::max_element(haeufigkeit.begin(), haeufigkeit.end(),
+                                             [](const auto &a, const auto &c) { return a.second < c.second; });
+        QCOMPARE(hex(papier->first), QStringLiteral("#ffffff"));
+    }
+    if (gezeigt == 0)
+        QSKIP("this window shows no drawing");
+}
+
+QTEST_MAIN(TestDunkel)
+#include "tst_dunkel.moc"
