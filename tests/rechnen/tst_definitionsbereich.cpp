@@ -4,6 +4,7 @@
 // typed with ">=" and with "≥" by the keyboard alone, and the worked solution's column.
 #include "loesungswegfenster.h"
 #include "rechenfenster.h"
+#include "fensterbedienung.h"
 #include "testsupport.h"
 
 #include <QApplication>
@@ -11,29 +12,10 @@
 #include <QLineEdit>
 #include <QSignalSpy>
 
+using fensterbedienung::hinweis;
+using fensterbedienung::meldung;
+using fensterbedienung::pruefe;
 using testsupport::kind;
-
-namespace {
-
-QString meldung(QWidget *fenster)
-{
-    return kind<QLabel>(fenster, "Meldung")->text();
-}
-
-QString hinweis(QWidget *fenster)
-{
-    auto *h = kind<QLabel>(fenster, "Formhinweis");
-    return h->isVisible() ? h->text() : QString();
-}
-
-void pruefe(QWidget *fenster, const QString &text)
-{
-    auto *feld = kind<QLineEdit>(fenster, "Feld1");
-    testsupport::typeInto(feld, text);
-    QTest::keyClick(feld, Qt::Key_Return);
-}
-
-} // namespace
 
 class TestDefinitionsfenster : public QObject
 {

@@ -2,6 +2,7 @@
 // The fractional equation demonstration through its real window: own numbers typed as a pupil types them, the steps
 // shown one per "Weiter" from the domain to the solution set with the rejected candidate, bad numbers refused with a
 // German sentence that changes nothing, and random examples that show a rejected candidate and an empty set.
+#include "fensterbedienung.h"
 #include "testsupport.h"
 #include "vorfuehrungsfenster.h"
 
@@ -11,24 +12,6 @@
 #include <QPushButton>
 
 using testsupport::kind;
-
-namespace {
-
-VorfuehrungsFenster *oeffne(testsupport::Programm &programm)
-{
-    programm.waehle("Bruchgleichung2");
-    return programm.fenster<VorfuehrungsFenster>("Bruchgleichung2");
-}
-
-void eingeben(VorfuehrungsFenster *fenster, const QStringList &zahlen)
-{
-    static const char *const namen[] = {"Zahl1", "Zahl2", "Zahl3", "Zahl4"};
-    for (int i = 0; i < 4; ++i)
-        testsupport::typeInto(kind<QLineEdit>(fenster, namen[i]), zahlen[i]);
-    QTest::keyClick(kind<QLineEdit>(fenster, "Zahl4"), Qt::Key_Return);
-}
-
-} // namespace
 
 class TestDemoBruchgleichung : public QObject
 {
@@ -59,9 +42,9 @@ private slots:
         QFETCH(QString, verworfen);
         QFETCH(QString, menge);
         testsupport::Programm programm(3);
-        VorfuehrungsFenster *fenster = oeffne(programm);
+        VorfuehrungsFenster *fenster = fensterbedienung::oeffne<VorfuehrungsFenster>(programm, "Bruchgleichung2");
         QVERIFY(QTest::qWaitForWindowActive(fenster));
-        eingeben(fenster, zahlen);
+        fensterbedienung::eigeneZahlen(fenster, zahlen);
         QCOMPARE(kind<QLabel>(fenster, "Meldung")->text(), QString());
         QCOMPARE(kind<QLabel>(fenster, "Aufgabe")->text(), aufgabe);
         auto *weiter = kind<QPushButton>(fenster, "Weiter");
@@ -102,9 +85,9 @@ private slots:
         QFETCH(QStringList, zahlen);
         QFETCH(QString, meldung);
         testsupport::Programm programm(4);
-        VorfuehrungsFenster *fenster = oeffne(programm);
+        VorfuehrungsFenster *fenster = fensterbedienung::oeffne<VorfuehrungsFenster>(programm, "Bruchgleichung2");
         const QString aufgabe = kind<QLabel>(fenster, "Aufgabe")->text();
-        eingeben(fenster, zahlen);
+        fensterbedienung::eigeneZahlen(fenster, zahlen);
         QCOMPARE(kind<QLabel>(fenster, "Meldung")->text(), meldung);
         QCOMPARE(kind<QLabel>(fenster, "Aufgabe")->text(), aufgabe);
     }
@@ -112,7 +95,7 @@ private slots:
     void zufallsbeispiele()
     {
         testsupport::Programm programm(9);
-        VorfuehrungsFenster *fenster = oeffne(programm);
+        VorfuehrungsFenster *fenster = fensterbedienung::oeffne<VorfuehrungsFenster>(programm, "Bruchgleichung2");
         int verworfen = 0, leer = 0, quadratisch = 0;
         for (const Schwierigkeit stufe : {Schwierigkeit::Leicht, Schwierigkeit::Mittel, Schwierigkeit::Schwer}) {
             programm.anwendung().setzeSchwierigkeit(stufe);

@@ -3,6 +3,7 @@
 // one per "Weiter" (isolate, square, solve, the check of every candidate in the original equation), the extraneous
 // root thrown out, bad numbers refused with a German sentence that changes nothing, and random examples that show a
 // rejected candidate.
+#include "fensterbedienung.h"
 #include "testsupport.h"
 #include "vorfuehrungsfenster.h"
 
@@ -12,24 +13,6 @@
 #include <QPushButton>
 
 using testsupport::kind;
-
-namespace {
-
-VorfuehrungsFenster *oeffne(testsupport::Programm &programm)
-{
-    programm.waehle("Wurzelgleichung2");
-    return programm.fenster<VorfuehrungsFenster>("Wurzelgleichung2");
-}
-
-void eingeben(VorfuehrungsFenster *fenster, const QStringList &zahlen)
-{
-    static const char *const namen[] = {"Zahl1", "Zahl2", "Zahl3", "Zahl4"};
-    for (int i = 0; i < 4; ++i)
-        testsupport::typeInto(kind<QLineEdit>(fenster, namen[i]), zahlen[i]);
-    QTest::keyClick(kind<QLineEdit>(fenster, "Zahl4"), Qt::Key_Return);
-}
-
-} // namespace
 
 class TestDemoWurzelgleichung : public QObject
 {
@@ -60,9 +43,9 @@ private slots:
         QFETCH(QString, verworfen);
         QFETCH(QString, menge);
         testsupport::Programm programm(3);
-        VorfuehrungsFenster *fenster = oeffne(programm);
+        VorfuehrungsFenster *fenster = fensterbedienung::oeffne<VorfuehrungsFenster>(programm, "Wurzelgleichung2");
         QVERIFY(QTest::qWaitForWindowActive(fenster));
-        eingeben(fenster, zahlen);
+        fensterbedienung::eigeneZahlen(fenster, zahlen);
         QCOMPARE(kind<QLabel>(fenster, "Meldung")->text(), QString());
         QCOMPARE(kind<QLabel>(fenster, "Aufgabe")->text(), aufgabe);
         auto *weiter = kind<QPushButton>(fenster, "Weiter");
@@ -105,9 +88,9 @@ private slots:
         QFETCH(QStringList, zahlen);
         QFETCH(QString, meldung);
         testsupport::Programm programm(4);
-        VorfuehrungsFenster *fenster = oeffne(programm);
+        VorfuehrungsFenster *fenster = fensterbedienung::oeffne<VorfuehrungsFenster>(programm, "Wurzelgleichung2");
         const QString aufgabe = kind<QLabel>(fenster, "Aufgabe")->text();
-        eingeben(fenster, zahlen);
+        fensterbedienung::eigeneZahlen(fenster, zahlen);
         QCOMPARE(kind<QLabel>(fenster, "Meldung")->text(), meldung);
         QCOMPARE(kind<QLabel>(fenster, "Aufgabe")->text(), aufgabe);
     }
@@ -115,7 +98,7 @@ private slots:
     void zufallsbeispiele()
     {
         testsupport::Programm programm(9);
-        VorfuehrungsFenster *fenster = oeffne(programm);
+        VorfuehrungsFenster *fenster = fensterbedienung::oeffne<VorfuehrungsFenster>(programm, "Wurzelgleichung2");
         int verworfen = 0, gut = 0;
         for (const Schwierigkeit stufe : {Schwierigkeit::Leicht, Schwierigkeit::Mittel, Schwierigkeit::Schwer}) {
             programm.anwendung().setzeSchwierigkeit(stufe);

@@ -4,6 +4,7 @@
 // make no sense refused with a sentence, the division's steps in a fixed-width font that never breaks a row, and the
 // whole thing by keyboard alone.
 #include "loesungswegfenster.h"
+#include "fensterbedienung.h"
 #include "testsupport.h"
 #include "vorfuehrungsfenster.h"
 
@@ -26,23 +27,6 @@ private slots:
     void divisionInSpalten();
     void nurMitTastatur();
 };
-
-namespace {
-
-VorfuehrungsFenster *oeffne(testsupport::Programm &programm, const char *eintrag)
-{
-    programm.waehle(eintrag);
-    return programm.fenster<VorfuehrungsFenster>(eintrag);
-}
-
-void tippe(VorfuehrungsFenster *fenster, const QStringList &zahlen)
-{
-    static const char *const namen[] = {"Zahl1", "Zahl2", "Zahl3", "Zahl4"};
-    for (qsizetype i = 0; i < zahlen.size(); ++i)
-        testsupport::typeInto(kind<QLineEdit>(fenster, namen[i]), zahlen[i]);
-}
-
-} // namespace
 
 void TestDemoschritte::eigeneZahlenBisZumEnde_data()
 {
@@ -88,9 +72,9 @@ void TestDemoschritte::eigeneZahlenBisZumEnde()
     QFETCH(QString, letzterSchritt);
     QFETCH(QString, antwort);
     testsupport::Programm programm(31);
-    VorfuehrungsFenster *fenster = oeffne(programm, eintrag.constData());
+    VorfuehrungsFenster *fenster = fensterbedienung::oeffne<VorfuehrungsFenster>(programm, eintrag.constData());
     QVERIFY(fenster && fenster->isVisible());
-    tippe(fenster, zahlen);
+    fensterbedienung::tippeZahlen(fenster, zahlen);
     QTest::mouseClick(kind<QPushButton>(fenster, "Uebernehmen"), Qt::LeftButton);
     QCOMPARE(kind<QLabel>(fenster, "Meldung")->text(), QString());
     QCOMPARE(kind<QLabel>(fenster, "Aufgabe")->text(), aufgabe);
@@ -144,11 +128,11 @@ void TestDemoschritte::unsinnigeZahlen()
     QFETCH(QStringList, zahlen);
     QFETCH(QString, meldung);
     testsupport::Programm programm(32);
-    VorfuehrungsFenster *fenster = oeffne(programm, eintrag.constData());
+    VorfuehrungsFenster *fenster = fensterbedienung::oeffne<VorfuehrungsFenster>(programm, eintrag.constData());
     QTest::mouseClick(kind<QPushButton>(fenster, "Weiter"), Qt::LeftButton);
     const QString aufgabe = kind<QLabel>(fenster, "Aufgabe")->text();
     const QString schritte = kind<QLabel>(fenster, "Schritte")->text();
-    tippe(fenster, zahlen);
+    fensterbedienung::tippeZahlen(fenster, zahlen);
     QTest::keyClick(kind<QLineEdit>(fenster, "Zahl1"), Qt::Key_Return);
     QCOMPARE(kind<QLabel>(fenster, "Meldung")->text(), meldung);
     // Nothing else changed: the example and the step on show stay.
@@ -161,7 +145,7 @@ void TestDemoschritte::divisionInSpalten()
 {
     testsupport::Programm programm(33);
     programm.anwendung().setzeSchwierigkeit(Schwierigkeit::Schwer);
-    VorfuehrungsFenster *fenster = oeffne(programm, "Polynomdivision2");
+    VorfuehrungsFenster *fenster = fensterbedienung::oeffne<VorfuehrungsFenster>(programm, "Polynomdivision2");
     auto *schritte = kind<QLabel>(fenster, "Schritte");
     auto *weiter = kind<QPushButton>(fenster, "Weiter");
     for (int i = 0; i < 10; ++i) {
@@ -182,7 +166,7 @@ void TestDemoschritte::divisionInSpalten()
 void TestDemoschritte::nurMitTastatur()
 {
     testsupport::Programm programm(34);
-    VorfuehrungsFenster *fenster = oeffne(programm, "BiquadratischeGleichung2");
+    VorfuehrungsFenster *fenster = fensterbedienung::oeffne<VorfuehrungsFenster>(programm, "BiquadratischeGleichung2");
     QVERIFY(QTest::qWaitForWindowActive(fenster));
     // From "Weiter", where the window opens, Shift+Tab back into the boxes; Enter takes the numbers over.
     auto *p = kind<QLineEdit>(fenster, "Zahl1");
