@@ -14,22 +14,19 @@ the differences.
 only when the check finds each of them.
 """
 import json
+import os
 import re
 import subprocess
 import sys
 
 import sympy as sp
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from demoausdruck import MINUS, zahltext  # noqa: E402
+
 x = sp.Symbol('x')
 KEIME = (1, 2, 3)
 JE_KEIM = 350
-MINUS = '\u2212'
-
-
-def zahltext(r):
-    r = sp.Rational(r)
-    t = str(r.p) if r.q == 1 else '%d/%d' % (r.p, r.q)
-    return t.replace('-', MINUS)
 
 
 def werte(text):

@@ -14,6 +14,7 @@ the differences.
 import copy
 import functools
 import json
+import os
 import re
 import subprocess
 import sys
@@ -21,32 +22,14 @@ import sys
 import sympy as sp
 from sympy.calculus.util import continuous_domain
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from demoausdruck import zahl  # noqa: E402
+
 x = sp.Symbol('x', real=True)
 KEIME = (1, 2, 3, 4)
 # Tasks per seed and level: the kind of sums appears at "schwer" alone, one task in five.
 ANZAHL = {'leicht': 400, 'mittel': 400, 'schwer': 1400}
 ARTEN = ('linear', 'produkt', 'binomisch', 'ausklammern', 'summe', 'wurzel')
-
-
-def zahl(text):
-    """A typed number: «-3», «0,5», «3/4», «1_1/2»; None for anything else."""
-    t = text.strip(' ')
-    vorzeichen = 1
-    if t[:1] in ('-', '+', '\u2212'):
-        vorzeichen = -1 if t[0] != '+' else 1
-        t = t[1:].strip(' ')
-    m = re.fullmatch(r'(\d+)_(\d+)/(\d+)', t)
-    if m:
-        return vorzeichen * (int(m.group(1)) + sp.Rational(int(m.group(2)), int(m.group(3))))
-    m = re.fullmatch(r'(\d+)/(\d+)', t)
-    if m and int(m.group(2)) != 0:
-        return vorzeichen * sp.Rational(int(m.group(1)), int(m.group(2)))
-    m = re.fullmatch(r'(\d*)[,.](\d+)', t)
-    if m:
-        return vorzeichen * sp.Rational((m.group(1) or '0') + '.' + m.group(2))
-    if re.fullmatch(r'\d+', t):
-        return vorzeichen * sp.Integer(int(t))
-    return None
 
 
 @functools.lru_cache(maxsize=None)

@@ -14,21 +14,18 @@ number says that the sign turns. Exits 1 listing the differences.
 --selbsttest spoils one answer of every kind on purpose and passes only when the check finds each of them.
 """
 import json
+import os
 import subprocess
 import sys
 
 import sympy as sp
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from demoausdruck import MINUS, zahltext  # noqa: E402
+
 x = sp.Symbol('x', real=True)
 KEIME = (1, 2, 3)
 JE_KEIM = 350
-MINUS = '\u2212'
-
-
-def zahltext(r):
-    r = sp.Rational(r)
-    t = str(r.p) if r.q == 1 else '%d/%d' % (r.p, r.q)
-    return t.replace('-', MINUS)
 
 
 def intervalltext(menge):
