@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "koordinatenfenster.h"
 
+#include "koordinatenzeiger.h"
 #include "loesungswegfenster.h"
 #include "rasterzeichnung.h"
 #include "zahlen.h"
@@ -149,6 +150,9 @@ KoordinatenFenster::KoordinatenFenster(const Umgebung &umgebung, QWidget *parent
     m_hilfe = tk::helpButton(m_leiste, "HelpBtn", {600, 56, 61, 29}, font(), QStringLiteral("Hilfe"));
     m_abbrechen = tk::cancelButton(m_leiste, "CancelBtn", {668, 56, 85, 29}, fett, QStringLiteral("&Abbruch"));
     m_marken = new KlickMarken(m_bild);
+    // Arrows, Enter and Space on the picture: a click at the grid point under the cursor.
+    m_zeiger = new KoordinatenZeiger(m_bild);
+    connect(m_zeiger, &KoordinatenZeiger::gesetzt, this, [this](QPoint pixel) { klicken(pixel.x(), pixel.y()); });
 
     m_x->setAccessibleName(QStringLiteral("x-Koordinate des Punktes P"));
     m_y->setAccessibleName(QStringLiteral("y-Koordinate des Punktes P"));
@@ -171,7 +175,8 @@ KoordinatenFenster::KoordinatenFenster(const Umgebung &umgebung, QWidget *parent
     setTabOrder(m_x, m_y);
     setTabOrder(m_y, m_neuesSystem);
     setTabOrder(m_neuesSystem, m_neuerPunkt);
-    setTabOrder(m_neuerPunkt, m_pruefen);
+    setTabOrder(m_neuerPunkt, m_zeiger);
+    setTabOrder(m_zeiger, m_pruefen);
     setTabOrder(m_pruefen, m_loesungswegKnopf);
     setTabOrder(m_loesungswegKnopf, m_hilfe);
     setTabOrder(m_hilfe, m_abbrechen);
@@ -304,6 +309,7 @@ void KoordinatenFenster::neueAufgabe()
     const KoordinatenPunkt punkt = KoordinatenPunkt::erzeuge(m_umgebung.zufall, m_umgebung.schwierigkeit);
     // A point in halves (at "schwer") reads its boxes in halves until the next point.
     m_halbe = punkt.nenner != 1;
+    m_zeiger->setHalbeSchritte(m_halbe);
     // "-9,5" needs a few pixels more than "-10": the boxes then fill the frame's room up to "P(", "¦" and ")".
     m_x->setGeometry(m_halbe ? QRect(157, 16, 31, 27) : QRect(160, 16, 25, 27));
     m_y->setGeometry(m_halbe ? QRect(199, 16, 31, 27) : QRect(200, 16, 25, 27));

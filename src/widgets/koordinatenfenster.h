@@ -12,6 +12,7 @@
 
 class Loesungswegzeige;
 class KlickMarken;
+class KoordinatenZeiger;
 
 class KoordinatenFenster : public QDialog, public Uebung
 {
@@ -38,6 +39,7 @@ public:
     Loesungsweg loesungswegZeigen();
     // The marks of the worked solution are on the drawing.
     bool markiert() const;
+    KoordinatenZeiger *zeiger() const { return m_zeiger; }
 
 public slots:
     // "Neues &Koordinatensystem": the empty grid with its axes; earlier marks go.
@@ -74,4 +76,6 @@ private:
     QPushButton *m_loesungswegKnopf = nullptr;
     Loesungswegzeige *m_loesungsweg = nullptr;
     KlickMarken *m_marken = nullptr;
+    // The keyboard's cursor over the grid, which Tab reaches like any control.
+    KoordinatenZeiger *m_zeiger = nullptr;
 };

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every window under a dark colour scheme: each label's text stands out from what is behind it on the rendered
 // window by at least 4.5 : 1, and the drawings keep their white paper.
+#include "auswertungsdialog.h"
 #include "dunkel.h"
+#include "hilfefenster.h"
+#include "verlaufsfenster.h"
 #include "testsupport.h"
 
 #include <QAbstractButton>
@@ -109,6 +112,8 @@ private slots:
     void eintraege_data();
     void schriftHebtSichAb_data() { eintraege_data(); }
     void schriftHebtSichAb();
+    void nebenfenster_data();
+    void nebenfenster();
     void zeichnungenAufWeissemPapier_data() { eintraege_data(); }
     void zeichnungenAufWeissemPapier();
 
@@ -160,12 +165,10 @@ QWidget *TestDunkel::mitAufgabe(testsupport::Programm &programm, const QByteArra
     return fenster;
 }
 
-void TestDunkel::schriftHebtSichAb()
+namespace {
+
+void pruefeLabels(QWidget *fenster)
 {
-    QFETCH(QByteArray, eintrag);
-    testsupport::Programm programm(7);
-    QWidget *fenster = mitAufgabe(programm, eintrag);
-    QVERIFY(fenster);
     const QImage bild = fenster->grab().toImage().convertToFormat(QImage::Format_RGB32);
     int gemessen = 0;
     for (QLabel *label : fenster->findChildren<QLabel *>()) {
@@ -182,6 +185,46 @@ void TestDunkel::schriftHebtSichAb()
                                 .arg(m.kontrast, 0, 'f', 2)));
     }
     QVERIFY(gemessen > 0);
+}
+
+} // namespace
+
+void TestDunkel::schriftHebtSichAb()
+{
+    QFETCH(QByteArray, eintrag);
+    testsupport::Programm programm(7);
+    QWidget *fenster = mitAufgabe(programm, eintrag);
+    QVERIFY(fenster);
+    pruefeLabels(fenster);
+}
+
+void TestDunkel::nebenfenster_data()
+{
+    QTest::addColumn<QString>("fenster");
+    for (const char *f : {"Main", "Auswertung", "Verlauf", "Hilfe"})
+        QTest::newRow(f) << QString::fromLatin1(f);
+}
+
+// The main window with its start page, the evaluation, the history and the help.
+void TestDunkel::nebenfenster()
+{
+    QFETCH(QString, fenster);
+    testsupport::Programm programm(7);
+    Anwendung &a = programm.anwendung();
+    programm.hauptfenster().show();
+    QWidget *w = &programm.hauptfenster();
+    if (fenster == QLatin1String("Auswertung")) {
+        a.auswertung().anzeigen();
+        w = &a.auswertung();
+    } else if (fenster == QLatin1String("Verlauf")) {
+        a.verlaufsfenster().anzeigen();
+        w = &a.verlaufsfenster();
+    } else if (fenster == QLatin1String("Hilfe")) {
+        a.hilfe().zeigen(&programm.hauptfenster(), QStringLiteral("koordinatensystem.html"));
+        w = &a.hilfe();
+    }
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    pruefeLabels(w);
 }
 
 void TestDunkel::zeichnungenAufWeissemPapier()
