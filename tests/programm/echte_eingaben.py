@@ -11,8 +11,8 @@ of up to 10 MB through the clipboard and the primary selection (Ctrl+V, Shift+In
 
 After every action it asks the program's main window for an answer the program itself must give: the window
 manager's ping (_NET_WM_PING), which Qt answers from its event loop. It fails when the program crashes or ends with
-an error, when an answer takes longer than 2 s (a paste that waits out one of Qt's 5 s clipboard timeouts is counted
-and printed instead, see README), or when the resident memory trends upwards (samples of VmRSS, the
+an error, when an answer takes longer than 2 s (a paste included), or when the resident memory trends upwards (samples
+of VmRSS, the
 last quarter of the longest run of the program against its second quarter). It prints the figures: actions done,
 the slowest answers and the memory.
 
@@ -38,7 +38,6 @@ from Xlib import X, Xatom, error  # noqa: E402
 SEKUNDEN = float(os.environ.get('MURVANTEL_REALINPUT_SECONDS', '60'))
 KEIM = int(os.environ.get('MURVANTEL_REALINPUT_SEED') or random.SystemRandom().randrange(1 << 31))
 BILDSCHIRM = (1024, 768)
-QT_ZWISCHENABLAGE = 5.0  # s: Qt's wait for a clipboard owner's answer
 
 # Keys of a German pupil's day on the server's US keyboard map: digits and the signs answers use, letters, moving
 # and deleting, Tab, Enter and Escape, F1.
@@ -294,11 +293,7 @@ class Lauf:
                 continue
             if name:
                 self.langsam.append((dauer, name))
-            if name and name.startswith('paste') and GRENZE < dauer < QT_ZWISCHENABLAGE + 1:
-                # Now and then (about 1 paste in 1000, from xclip as well) Qt waits out one clipboard timeout of its
-                # own although the owner answers; it is counted and printed, not failed, while its cause is open.
-                self.zaehler['paste that waited for Qt\'s clipboard timeout'] += 1
-            elif dauer > GRENZE:
+            if dauer > GRENZE:
                 self.fehler.append(f'no answer for {dauer:.1f} s after {name}')
                 if dauer >= GEDULD:
                     return
