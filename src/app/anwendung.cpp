@@ -10,6 +10,7 @@
 #include "startseite.h"
 #include "verlauf.h"
 #include "verlaufsfenster.h"
+#include "vorlesen.h"
 
 #include <QKeySequence>
 #include <QLineEdit>
@@ -46,6 +47,7 @@ Anwendung::Anwendung(Zufall &zufall, tk::Dialogfuehrung &dialoge, const QString 
     , m_hauptfenster(std::make_unique<Hauptfenster>())
 {
     ressourcenEinbinden();
+    vorlesen::einrichten();
     connect(m_hauptfenster.get(), &Hauptfenster::uebungGewaehlt, this, &Anwendung::oeffne);
     m_schwierigkeit = schwierigkeit::ausName(einstellungen().value(kSchwierigkeitSchluessel).toString())
                           .value_or(Schwierigkeit::Mittel);
@@ -196,6 +198,8 @@ void Anwendung::oeffne(const uebungsregister::Platz &platz)
     m_bearbeitung[&u].start();
     m_geoeffnetVon.insert(&u, &platz);
     u.oeffnen(platz.modus);
+    // A window opened again shows the task it kept: that is spoken too, once the window is active.
+    u.aufgabeAnsagen();
 }
 
 void Anwendung::hilfeVerbinden(QWidget *fenster, std::function<QString()> seite)

@@ -2,6 +2,7 @@
 #include "loesungswegfenster.h"
 
 #include "toolkit.h"
+#include "vorlesen.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -72,6 +73,8 @@ void LoesungswegFenster::zeige(const Loesungsweg &weg)
         zeilen << QStringLiteral("%1. %2").arg(i + 1).arg(weg.schritte.at(i));
     m_schritte->setText(zeilen.join(QLatin1Char('\n')));
     setAccessibleDescription(text());
+    // Spoken through the exercise window, which keeps the activation while the solution opens beside it.
+    vorlesen::ansagen(parentWidget() ? parentWidget() : this, text());
     const bool schonDa = isVisible();
     platzieren(!schonDa);
     show();

@@ -194,6 +194,7 @@ void RechenFenster::neueAufgabe()
     felderZeigen();
     zuruecksetzen();
     emit aufgabeGestellt();
+    aufgabeAnsagen();
 }
 
 void RechenFenster::felderZeigen()

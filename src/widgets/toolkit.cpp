@@ -2,6 +2,8 @@
 // The thin layer over Qt that every window uses.
 #include "toolkit.h"
 
+#include "vorlesen.h"
+
 #include <QAccessible>
 #include <QApplication>
 #include <QFileDialog>
@@ -455,13 +457,9 @@ void Label::setText(const QString &text)
     if (m_autoSize)
         fit();
     if (m_announce && !text.isEmpty()) {
-        // Screen readers learn of every verdict, a repeated one too: the label's name is its text, and its
-        // description repeats it.
-        setAccessibleDescription(text);
-        QAccessibleEvent nameChanged(this, QAccessible::NameChanged);
-        QAccessible::updateAccessibility(&nameChanged);
-        QAccessibleEvent descriptionChanged(this, QAccessible::DescriptionChanged);
-        QAccessible::updateAccessibility(&descriptionChanged);
+        // Screen readers speak every verdict, a repeated one too, through the window's announcer: they pass over a
+        // label whose name changes unless it has the focus.
+        vorlesen::ansagen(this, text);
         emit announced(text);
     }
 }

@@ -5,6 +5,7 @@
 
 #include "schwierigkeit.h"
 #include "toolkit.h"
+#include "vorlesen.h"
 #include "zufall.h"
 
 #include <QObject>
@@ -53,12 +54,17 @@ public:
     // The help page for what the window shows now: a file name in the help resources ("parabel-normal.html").
     virtual QString hilfeseite() const = 0;
 
-    // For the history of answers: the task on show as the pupil sees it, and the answer just judged. Empty where the
-    // window leaves it to the application, which then takes the window's title and the texts of its answer boxes.
+    // For the history of answers and for screen readers: the task on show as the pupil sees it (for a drawing, what is
+    // drawn and what is asked, never the answer), and the answer just judged. Empty where the window leaves it to the
+    // application, which then takes the window's title and the texts of its answer boxes.
     virtual QString aufgabenbeschreibung() const { return {}; }
     virtual QString antwortbeschreibung() const { return {}; }
 
     Antwortmelder &melder() { return m_melder; }
+
+    // Has screen readers speak the task on show, as aufgabenbeschreibung() tells it: every window calls it when it
+    // has set a new task, and the application when it opens a window.
+    void aufgabeAnsagen() { vorlesen::ansagen(fenster(), aufgabenbeschreibung()); }
 
 protected:
     void melde(bool richtig, bool gewertet) { emit m_melder.beurteilt(Antwort{richtig, gewertet}); }

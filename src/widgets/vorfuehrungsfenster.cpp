@@ -142,6 +142,12 @@ void VorfuehrungsFenster::neueAufgabe()
 {
     m_meldung->setText(QString());
     zeigeBeispiel(m_thema->erzeuge(m_umgebung.zufall, m_umgebung.schwierigkeit));
+    aufgabeAnsagen();
+}
+
+QString VorfuehrungsFenster::aufgabenbeschreibung() const
+{
+    return m_beispiel ? m_beispiel->aufgabe() : QString();
 }
 
 void VorfuehrungsFenster::uebernehmen()

@@ -44,6 +44,8 @@ public:
     // Back to the example's start: no step shown.
     void zuruecksetzen() override;
     QString hilfeseite() const override { return m_art.hilfeseite; }
+    // The example on show, for screen readers and the history.
+    QString aufgabenbeschreibung() const override;
 
     const Beispiel *beispiel() const { return m_beispiel.get(); }
     // How many steps are on show.
