@@ -319,6 +319,7 @@ void KoordinatenFenster::neueAufgabe()
 }
 
 void KoordinatenFenster::mousePressEvent(QMouseEvent *event)
+    aufgabeAnsagen();
 {
     // The click in the drawing's own pixels, whatever the zoom.
     const QPoint pos = m_bild->toBitmap(m_bild->mapFrom(this, event->position().toPoint()));
@@ -370,4 +371,13 @@ bool KoordinatenFenster::markiert() const
 void KoordinatenFenster::markenWeg()
 {
     m_marken->hide();
+}
+
+QString KoordinatenFenster::aufgabenbeschreibung() const
+{
+    if (m_x->text().isEmpty())
+        return {};
+    return QStringLiteral("Ein Koordinatensystem mit Gitter von -10 bis 10. Gesucht: der Punkt P mit x = %1 und "
+                          "y = %2.")
+        .arg(m_x->text(), m_y->text());
 }

@@ -26,6 +26,7 @@ public:
     void neueAufgabe() override;
     void zuruecksetzen() override;
     QString hilfeseite() const override { return QStringLiteral("koordinatensystem.html"); }
+    QString aufgabenbeschreibung() const override;
 
     const Punktreihe &punktreihe() const { return m_reihe; }
     // The last click in tenths of a unit, once judged.

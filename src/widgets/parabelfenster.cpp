@@ -447,6 +447,7 @@ void ParabelFenster::pruefen()
         m_meldung->setText(urteilstext::text(KeineAufgabe{}));
         return;
     }
+    aufgabeAnsagen();
     const bool allgemein = istAllgemein();
     const auto s = m_aufgabe.erwartet(m_quadratisch, allgemein);
     const auto eingabe = getippt();
@@ -524,4 +525,39 @@ void ParabelFenster::geradePruefen()
     m_formhinweis->setText(m_gerade.formhinweis(m_faktor->text(), m_zweites->text()).value_or(QString()));
     if (m_gerade.gestellt())
         m_loesungsweg->freigeben();
+}
+    aufgabeAnsagen();
+
+
+QString ParabelFenster::aufgabenbeschreibung() const
+{
+    // What a sighted pupil sees and is asked, never which graph it is: its shape and place are the task.
+    const QString gitter = QStringLiteral("Ein Koordinatensystem mit Gitter; ");
+    if (m_modus == Geraden)
+        return m_gerade.gestellt() ? gitter + QStringLiteral("eine Gerade ist eingezeichnet. Gesucht: ihre Gleichung "
+                                                             "y = m·x + c.")
+                                   : QString();
+    if (!m_gestellt)
+        return {};
+    QString graph, gesucht;
+    switch (bildVon(m_modus).zeile) {
+    case Modusbild::Zeile::Quadratisch:
+        graph = istAllgemein() ? QStringLiteral("eine Parabel") : QStringLiteral("eine Normalparabel");
+        gesucht = QStringLiteral("ihre Funktionsgleichung f(x) = a·x² + b·x + c.");
+        break;
+    case Modusbild::Zeile::Potenz:
+        graph = QStringLiteral("der Graph einer Potenzfunktion");
+        gesucht = QStringLiteral("ihre Funktionsgleichung f(x) = ±(x + d) hoch n + e.");
+        break;
+    case Modusbild::Zeile::Exponential:
+        graph = QStringLiteral("der Graph einer Exponentialfunktion");
+        gesucht = m_aufgabe.mitAnfangswert() ? QStringLiteral("ihre Funktionsgleichung f(x) = a·q hoch x.")
+                                             : QStringLiteral("ihre Funktionsgleichung f(x) = q hoch x.");
+        break;
+    case Modusbild::Zeile::Gerade:
+        break;
+    }
+    if (m_demo)
+        return gitter + graph + QStringLiteral(" ist eingezeichnet. Die Vorführung zeigt ") + gesucht;
+    return gitter + graph + QStringLiteral(" ist eingezeichnet. Gesucht: ") + gesucht;
 }

@@ -42,6 +42,7 @@ public:
     void neueAufgabe() override;
     void zuruecksetzen() override;
     QString hilfeseite() const override;
+    QString aufgabenbeschreibung() const override;
 
     Modus modus() const { return m_modus; }
     const ParabelAufgabe &aufgabe() const { return m_aufgabe; }

@@ -111,6 +111,7 @@ void QuadratgleichungsDialog::neueAufgabe()
         zeigeLoesung();
     else
         m_x1->setFocus(Qt::OtherFocusReason);
+    aufgabeAnsagen();
 }
 
 void QuadratgleichungsDialog::zeigeLoesung()
@@ -144,4 +145,14 @@ void QuadratgleichungsDialog::pruefen()
     } else {
         zeigeMeldung(urteilstext::text(KeineAufgabe{}));
     }
+}
+
+QString QuadratgleichungsDialog::aufgabenbeschreibung() const
+{
+    if (!m_aufgabe.gestellt())
+        return {};
+    return m_modus == Demo ? QStringLiteral("Die Vorführung löst die Gleichung %1.").arg(m_aufgabe.gleichung())
+                           : QStringLiteral("Löse die Gleichung %1. Gesucht: x₁, die kleinere Lösung, und x₂, die "
+                                            "größere.")
+                                 .arg(m_aufgabe.gleichung());
 }

@@ -25,6 +25,7 @@ public:
     void neueAufgabe() override;
     void zuruecksetzen() override;
     QString hilfeseite() const override { return QStringLiteral("quadratische-gleichung.html"); }
+    QString aufgabenbeschreibung() const override;
 
     const QuadratgleichungsAufgabe &aufgabe() const { return m_aufgabe; }
     Loesungswegzeige *loesungsweg() const { return m_loesungsweg; }

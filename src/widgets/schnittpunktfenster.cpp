@@ -180,6 +180,7 @@ void SchnittpunktFenster::pruefen()
     if (std::holds_alternative<KeineAufgabe>(urteilF)) {
         m_meldungF->setText(urteilstext::text(KeineAufgabe{}));
         m_meldungF->setVisible(true);
+    aufgabeAnsagen();
         return;
     }
     // The sign ½ that this box makes of "0,5" is one half.
@@ -204,4 +205,12 @@ void SchnittpunktFenster::pruefen()
 void SchnittpunktFenster::schnittpunktZeigen()
 {
     m_schnittpunkt->setVisible(true);
+}
+
+QString SchnittpunktFenster::aufgabenbeschreibung() const
+{
+    if (!m_aufgabe.gestellt())
+        return {};
+    return QStringLiteral("Ein Koordinatensystem mit Gitter; zwei Geraden sind eingezeichnet, f blau und g grün. "
+                          "Gesucht: ihre Gleichungen f(x) = m·x + c und g(x) = m·x + c, danach ihr Schnittpunkt S.");
 }

@@ -21,6 +21,7 @@ public:
     void neueAufgabe() override;
     void zuruecksetzen() override;
     QString hilfeseite() const override { return QStringLiteral("schnittpunkt.html"); }
+    QString aufgabenbeschreibung() const override;
 
     const SchnittAufgabe &aufgabe() const { return m_aufgabe; }
     Loesungswegzeige *loesungsweg() const { return m_loesungsweg; }

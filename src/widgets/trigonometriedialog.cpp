@@ -216,6 +216,7 @@ void TrigonometrieDialog::neueAufgabe()
             break;
         }
     }
+    aufgabeAnsagen();
 }
 
 void TrigonometrieDialog::zeichnen()
@@ -340,4 +341,21 @@ void TrigonometrieDialog::loesungZeigen()
     }
     m_formhinweis->setText(hinweise.join(QLatin1Char('\n')));
     m_loesungsweg->freigeben();
+}
+
+QString TrigonometrieDialog::aufgabenbeschreibung() const
+{
+    if (!m_aufgabe.gestellt())
+        return {};
+    static const char *const namen[5] = {"a", "b", "c", "α", "β"};
+    QStringList gegeben, gesucht;
+    for (int i = 0; i < 5; ++i) {
+        if (m_aufgabe.istGegeben(i))
+            gegeben << kNamen[i] + m_aufgabe.werttext(i);
+        else
+            gesucht << QString::fromUtf8(namen[i]);
+    }
+    return QStringLiteral("Ein rechtwinkliges Dreieck ABC mit dem rechten Winkel bei C ist gezeichnet. Gegeben: %1. "
+                          "Gesucht: %2.")
+        .arg(gegeben.join(QStringLiteral(" und ")), gesucht.join(QStringLiteral(", ")));
 }

@@ -26,6 +26,7 @@ public:
     QString hilfeseite() const override { return QStringLiteral("trigonometrie.html"); }
 
     const dreieck::DreiecksAufgabe &aufgabe() const { return m_aufgabe; }
+    QString aufgabenbeschreibung() const override;
     Loesungswegzeige *loesungsweg() const { return m_loesungsweg; }
     // Whether the drawing marks what the worked solution uses.
     bool markiert() const { return m_markiert; }

@@ -176,6 +176,7 @@ void UngleichungsDialog::gleichungenZeigen()
 }
 
 Loesungsweg UngleichungsDialog::loesungswegZeigen()
+    aufgabeAnsagen();
 {
     if (!m_gestellt)
         return {};
@@ -214,4 +215,15 @@ void UngleichungsDialog::kopieren()
     if (!m_bild->hasPicture())
         return;
     tk::copyToClipboard(m_bild->image());
+}
+
+QString UngleichungsDialog::aufgabenbeschreibung() const
+{
+    if (!m_gestellt)
+        return {};
+    const QString geraden = QStringLiteral("Ein Koordinatensystem mit Gitter; drei Geraden sind eingezeichnet, purpur, "
+                                           "blau und grün");
+    return m_gefaerbt ? geraden + QStringLiteral(", und ein Gebiet zwischen ihnen ist türkis gefärbt. Gesucht: zu "
+                                                 "jeder Geraden die Ungleichung, die das gefärbte Gebiet beschreibt.")
+                      : geraden + QStringLiteral(". Gesucht: die Gleichungen der drei Geraden.");
 }

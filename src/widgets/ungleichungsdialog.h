@@ -24,6 +24,7 @@ public:
     void neueAufgabe() override;
     void zuruecksetzen() override;
     QString hilfeseite() const override { return QStringLiteral("ungleichungen.html"); }
+    QString aufgabenbeschreibung() const override;
 
     const UngleichungsAufgabe &aufgabe() const { return m_aufgabe; }
     Loesungswegzeige *loesungsweg() const { return m_loesungsweg; }

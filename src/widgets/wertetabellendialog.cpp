@@ -203,6 +203,7 @@ void WertetabellenDialog::neueAufgabe()
             m_y[spalte - 1]->setFocus(Qt::OtherFocusReason);
             break;
         }
+    aufgabeAnsagen();
 }
 
 void WertetabellenDialog::pruefen()
@@ -272,4 +273,22 @@ void WertetabellenDialog::fokusAuf(QPushButton *knopf)
 {
     if (isActiveWindow() && !knopf->hasFocus())
         knopf->setFocus(Qt::ShortcutFocusReason);
+}
+
+QString WertetabellenDialog::aufgabenbeschreibung() const
+{
+    if (!m_aufgabe.gestellt())
+        return {};
+    QStringList xe, gegeben;
+    for (int spalte = 1; spalte <= WertetabellenAufgabe::kSpalten; ++spalte)
+        xe << num::decimalText(m_aufgabe.x[spalte - 1]);
+    for (const int spalte : m_aufgabe.gegebeneSpalten())
+        gegeben << QStringLiteral("f(%1) = %2")
+                       .arg(num::decimalText(m_aufgabe.x[spalte - 1]), num::decimalText(m_aufgabe.y(spalte)));
+    const bool linear = m_art == Art::Linear;
+    return QStringLiteral("Eine Wertetabelle der Funktion %1 mit x = %2; gegeben %3. Gesucht: %4 und die fehlenden "
+                          "y-Werte.")
+        .arg(linear ? QStringLiteral("f(x) = m·x + c") : QStringLiteral("f(x) = k·x"),
+             xe.join(QStringLiteral("; ")), gegeben.join(QStringLiteral(" und ")),
+             linear ? QStringLiteral("m, c") : QStringLiteral("k"));
 }

@@ -28,6 +28,7 @@ public:
     void neueAufgabe() override;
     void zuruecksetzen() override;
     QString hilfeseite() const override;
+    QString aufgabenbeschreibung() const override;
 
     const WertetabellenAufgabe &aufgabe() const { return m_aufgabe; }
     Loesungswegzeige *loesungsweg() const { return m_loesungsweg; }
