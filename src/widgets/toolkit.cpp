@@ -458,7 +458,9 @@ void Label::setText(const QString &text)
         fit();
     if (m_announce && !text.isEmpty()) {
         // Screen readers speak every verdict, a repeated one too, through the window's announcer: they pass over a
-        // label whose name changes unless it has the focus.
+        // label whose name changes unless it has the focus. The description keeps the last one for a reader that
+        // asks the label.
+        setAccessibleDescription(text);
         vorlesen::ansagen(this, text);
         emit announced(text);
     }
