@@ -6,6 +6,7 @@ set -euo pipefail
 packages=(cmake ninja-build g++ qt6-base-dev qt6-translations-l10n qt6-qpa-plugins fonts-liberation2 libbenchmark-dev
           libqt6sql6-sqlite poppler-utils xvfb openbox x11-utils xclip python3-xlib
           desktop-file-utils appstream python3-sympy clang libclang-rt-14-dev lintian dpkg-dev
+          dbus-daemon at-spi2-core orca python3-pyatspi
           "$@")
 
 missing=()
