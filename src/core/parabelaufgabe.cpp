@@ -174,8 +174,19 @@ std::array<QString, 4> ParabelAufgabe::erwartet(bool quadratischeForm, bool allg
 QList<QLine> ParabelAufgabe::graph(bool quadratischeForm, bool allgemein) const
 {
     QList<QLine> linien;
+    for (const QList<QPointF> &kurve : kurven(quadratischeForm, allgemein)) {
+        // Truncated towards zero, as the graph has always been drawn.
+        for (qsizetype i = 1; i < kurve.size(); ++i)
+            linien.append(QLine(static_cast<int>(kurve[i - 1].x()), static_cast<int>(kurve[i - 1].y()),
+                                static_cast<int>(kurve[i].x()), static_cast<int>(kurve[i].y())));
+    }
+    return linien;
+}
+
+QList<QList<QPointF>> ParabelAufgabe::kurven(bool quadratischeForm, bool allgemein) const
+{
+    QList<QList<QPointF>> stuecke;
     bool verbunden = false;
-    int vorigeZeile = 0;
     // The stretch factor as the double that the graph has always been computed with.
     const double faktor = streckung.alsDouble();
     for (int spalte = 20; spalte <= 320; ++spalte) {
@@ -212,17 +223,17 @@ QList<QLine> ParabelAufgabe::graph(bool quadratischeForm, bool allgemein) const
         if (allgemein)
             y = y * faktor;
         if (definiert && -5 < y && y < 5) {
-            // Truncated towards zero, as the graph has always been drawn.
-            const int zeile = static_cast<int>(170 - 30 * y);
-            if (verbunden)
-                linien.append(QLine(spalte - 1, vorigeZeile, spalte, zeile));
+            if (!verbunden)
+                stuecke.append(QList<QPointF>());
+            stuecke.last().append(QPointF(spalte, 170 - 30 * y));
             verbunden = true;
-            vorigeZeile = zeile;
         } else {
             verbunden = false;
         }
     }
-    return linien;
+    // A piece of one point joins nothing.
+    stuecke.removeIf([](const QList<QPointF> &stueck) { return stueck.size() < 2; });
+    return stuecke;
 }
 
 QString basisText(std::int32_t basis, bool kehrwert)

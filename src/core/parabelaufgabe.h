@@ -11,6 +11,7 @@
 #include "zufall.h"
 
 #include <QLine>
+#include <QPointF>
 #include <QList>
 #include <QString>
 
@@ -99,6 +100,9 @@ struct ParabelAufgabe {
     // The graph as the line segments that join its pixel columns 20 to 320, breaking where the function is undefined
     // or leaves the band of the grid. `allgemein` stretches it.
     QList<QLine> graph(bool quadratisch, bool allgemein) const;
+    // The same pieces through the exact points, one for each pixel column: (column, 170 − 30·y) before the row is
+    // truncated to a whole pixel. A drawing shown larger than its pixels runs through these, smooth.
+    QList<QList<QPointF>> kurven(bool quadratisch, bool allgemein) const;
 
     // Where a general parabola shows its stretch factor: `schritte` units right of the vertex it has risen (or
     // fallen) by `hub` whole units. {1, a} for a whole factor, {n, n} for 1/n, {2, 3} for 3/4, {3, 4} for 4/9.

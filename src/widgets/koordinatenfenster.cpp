@@ -15,7 +15,7 @@
 #include <cmath>
 
 namespace {
-// The drawing area of the window at its designed size (760 × 509 less the panel): the unit of its zoom.
+// The drawing area of the window at its designed size (760 × 509 less the panel): the unit of its scale.
 const QSize kEntwurfsflaeche(760, 509 - 93);
 constexpr int kLeistenHoehe = 93;
 // The panel with the help and cancel buttons in a third row, for windows narrower than designed.
@@ -57,7 +57,7 @@ protected:
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
         // Drawing pixels, enlarged as the picture is, each mark in the middle of its pixel.
-        painter.scale(m_bild->zoom(), m_bild->zoom());
+        painter.scale(m_bild->scale(), m_bild->scale());
         painter.translate(0.5, 0.5);
         const QPointF ursprung(200, 170);
         // A half lies between two pixels: the ring sits exactly there.
@@ -114,6 +114,9 @@ KoordinatenFenster::KoordinatenFenster(const Umgebung &umgebung, QWidget *parent
     setWindowTitle(QStringLiteral("Koordinatensystem"));
     setFont(tk::font(QStringLiteral("System"), 13));
     resize(760, 509);
+    // The narrow panel's widest row beside the grid with its lowest label ("-10" under the y axis, down to row 333):
+    // a window never so small that the panel covers the grid or a control leaves the window.
+    setMinimumSize(632, 334 + kSchmaleLeistenHoehe);
     setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
     setWindowState(Qt::WindowMaximized);
 
@@ -211,10 +214,10 @@ void KoordinatenFenster::anordnen()
     m_bild->resize(flaeche);
     if (m_marken->isVisible())
         m_marken->setGeometry(m_bild->rect());
-    // A window larger than designed shows the drawing at the largest whole zoom that fits. The picture keeps the
-    // drawing's own size whatever the window's: its grid, axes and the marks of clicks on them. A click beyond it
-    // (white space at any zoom) is judged, and leaves no mark to keep.
-    m_bild->setZoom(tk::ImageControl::fittingZoom(kEntwurfsflaeche, flaeche));
+    // A window larger than designed shows the drawing as large as it fits. The picture keeps the drawing's own size
+    // whatever the window's: its grid, axes and the marks of clicks on them. A click beyond it (white space at any
+    // scale) is judged, and leaves no mark to keep.
+    m_bild->setScale(tk::ImageControl::fittingScale(kEntwurfsflaeche, flaeche));
 }
 
 void KoordinatenFenster::oeffnen(int)
@@ -321,8 +324,8 @@ void KoordinatenFenster::neueAufgabe()
 void KoordinatenFenster::mousePressEvent(QMouseEvent *event)
     aufgabeAnsagen();
 {
-    // The click in the drawing's own pixels, whatever the zoom.
-    const QPoint pos = m_bild->toBitmap(m_bild->mapFrom(this, event->position().toPoint()));
+    // The click in the drawing's own pixels, whatever the scale and the screen's pixel ratio.
+    const QPoint pos = m_bild->toBitmap(m_bild->mapFrom(this, event->position()));
     klicken(pos.x(), pos.y());
     event->accept();
 }

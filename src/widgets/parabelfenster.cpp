@@ -18,6 +18,9 @@ namespace {
 // The answer row's height: the drawing takes the window above it. Two lines under the formula row: the verdict, and
 // the wanted form of a right value typed in another form.
 constexpr int kLeistenHoehe = 116;
+// The narrowest window that shows the formula row and its buttons side by side (the buttons closed up to the
+// formula), the Lösungsweg button above the row's right end beside the drawing.
+constexpr int kKleinsteBreite = 304 + 296 + 8;
 
 // Where the formula row's label after the first box stands, and the raised "2", in the design.
 constexpr QPoint kNachFaktor{104, 24};
@@ -80,6 +83,8 @@ ParabelFenster::ParabelFenster(const Umgebung &umgebung, QWidget *parent)
     resize(728, 509);
 
     m_bild = new tk::ImageControl(this, "Image1", {8, 0, 353, 321});
+    // Never so low that the answer row would cover the drawing, nor so narrow that a button left the window.
+    setMinimumSize(kKleinsteBreite, m_bild->height() + kLeistenHoehe);
     rasterzeichnung::papier(m_bild);
 
     m_antwortleiste = tk::panel(this, "Panel1", {0, 509 - kLeistenHoehe, 728, kLeistenHoehe});
@@ -287,10 +292,10 @@ void ParabelFenster::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
     m_antwortleiste->setGeometry(0, height() - kLeistenHoehe, width(), kLeistenHoehe);
     knoepfeAnordnen();
-    // A window larger than designed shows the drawing at the largest whole zoom that fits above the answer row, and
-    // beside the Lösungsweg button where that stands above the row.
+    // A window larger than designed shows the drawing as large as it fits above the answer row, and beside the
+    // Lösungsweg button where that stands above the row.
     const int rechts = m_loesungswegKnopf->y() < m_antwortleiste->y() ? m_loesungswegKnopf->x() - 8 : width() - m_bild->x();
-    m_bild->zoomToFit(QSize(rechts - m_bild->x(), height() - kLeistenHoehe));
+    m_bild->scaleToFit(QSize(rechts - m_bild->x(), height() - kLeistenHoehe));
 }
 
 void ParabelFenster::knoepfeAnordnen()
@@ -422,8 +427,13 @@ void ParabelFenster::neueAufgabe()
     const QPoint kreuz = m_aufgabe.achsenkreuz();
     koordinatensystem(kreuz.x(), kreuz.y());
     tk::Canvas &canvas = m_bild->canvas();
-    for (const QLine &linie : m_aufgabe.graph(m_quadratisch && !exponential, istAllgemein()))
-        canvas.Line(linie.x1(), linie.y1(), linie.x2(), linie.y2());
+    // Each piece through its truncated pixels, as the graph has always been drawn, and smooth where it is shown larger.
+    for (const QList<QPointF> &kurve : m_aufgabe.kurven(m_quadratisch && !exponential, istAllgemein())) {
+        QPolygon pixel;
+        for (const QPointF &p : kurve)
+            pixel << QPoint(static_cast<int>(p.x()), static_cast<int>(p.y()));
+        canvas.Polyline(pixel, QPolygonF(kurve));
+    }
 
     if (m_demo) {
         // The demonstrations show the solution at once (the general parabola's on "&Berechnung"), and with it the

@@ -63,7 +63,13 @@ void koordinatensystem(tk::Canvas &canvas)
 
 void gerade(tk::Canvas &canvas, const Gerade &g)
 {
-    canvas.Line(raster::spalte(-5), raster::zeile(g.wert(Bruch(-5))), raster::spalte(5), raster::zeile(g.wert(Bruch(5))));
+    // The ends' rows rounded in the bitmap; exact where the drawing is shown larger, so that the line meets its grid
+    // points there too.
+    const QPolygon pixel{QPoint(raster::spalte(-5), raster::zeile(g.wert(Bruch(-5)))),
+                         QPoint(raster::spalte(5), raster::zeile(g.wert(Bruch(5))))};
+    const QPolygonF genau{QPointF(raster::spalte(-5), 170 - 30 * g.wert(Bruch(-5)).alsDouble()),
+                          QPointF(raster::spalte(5), 170 - 30 * g.wert(Bruch(5)).alsDouble())};
+    canvas.Polyline(pixel, genau);
 }
 
 namespace {

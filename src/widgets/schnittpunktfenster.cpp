@@ -55,6 +55,8 @@ SchnittpunktFenster::SchnittpunktFenster(const Umgebung &umgebung, QWidget *pare
     m_formhinweis->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_formhinweis->setVisible(false);
     m_loesungswegKnopf = tk::button(m_leiste, "Loesungsweg", {549, 4, 84, 33}, QStringLiteral("Lösungs&weg"), font());
+    // Never so low that the panel would cover the drawing, nor so narrow that the panel's last button left the window.
+    setMinimumSize(m_loesungswegKnopf->geometry().right() + 1 + 4, m_bild->height() + kLeistenHoehe);
     m_meldungF->setAnnounce(true);
     m_meldungG->setAnnounce(true);
     m_formhinweis->setAnnounce(true);
@@ -140,8 +142,8 @@ void SchnittpunktFenster::resizeEvent(QResizeEvent *event)
         return;
     m_leiste->setGeometry(0, height() - kLeistenHoehe, width(), kLeistenHoehe);
     m_formhinweis->resize(std::max(1, width() - m_formhinweis->x() - 8), m_formhinweis->height());
-    // A window larger than designed shows the drawing at the largest whole zoom that fits above the panel.
-    m_bild->zoomToFit(QSize(width() - 2 * m_bild->x(), height() - kLeistenHoehe));
+    // A window larger than designed shows the drawing as large as it fits above the panel.
+    m_bild->scaleToFit(QSize(width() - 2 * m_bild->x(), height() - kLeistenHoehe));
 }
 
 void SchnittpunktFenster::zuruecksetzen()

@@ -10,15 +10,19 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPoint>
+#include <QPolygon>
+#include <QPolygonF>
 #include <QPushButton>
 #include <QRect>
 #include <QString>
 #include <QWidget>
 
 #include <functional>
+#include <vector>
 
 class QDialog;
 class QFrame;
+class QPainter;
 
 namespace tk {
 
@@ -35,6 +39,11 @@ class ImageControl;
 
 // Drawing on a bitmap. The pen is always one pixel wide and solid; lines include both end points;
 // everything outside the bitmap is clipped. Pen, brush and font keep their state between calls.
+//
+// Besides the bitmap, the canvas keeps what it drew, in bitmap pixels, so that the image control can draw the
+// picture anew at a larger scale or a screen's pixel ratio: smooth lines and texts at the scaled size instead of
+// enlarged pixels. The bitmap alone is what checks, the clipboard and tests read. Filling the whole bitmap starts
+// that record afresh.
 class Canvas
 {
 public:
@@ -50,6 +59,10 @@ public:
     void MoveTo(int x, int y);
     void LineTo(int x, int y);
     void Line(int x1, int y1, int x2, int y2);
+    // A line or a curve whose points lie between pixels: the bitmap gets `pixels` joined with LineTo, as always; a
+    // scaled view draws it through `exact`, the same points before they were rounded to pixels (pixel (x, y) has its
+    // centre at (x, y)), so that it is smooth there. Both hold the same number of points.
+    void Polyline(const QPolygon &pixels, const QPolygonF &exact);
     // Fills [x1, x2) × [y1, y2) with the brush and outlines that area in the pen colour.
     void Rectangle(int x1, int y1, int x2, int y2);
     // (x, y) is the top-left corner; the text cell is filled with the brush first.
@@ -57,61 +70,107 @@ public:
     // Fills with the brush the 4-connected area of pixels of colour `surface` that holds (x, y).
     // `bounds`, when not null, confines the fill to that rectangle.
     void FloodFill(int x, int y, const QColor &surface, const QRect &bounds = QRect());
+    // Draws with a painter in bitmap pixels, where pixel (x, y) covers [x, x + 1) × [y, y + 1): into the bitmap now,
+    // and again whenever the picture is shown scaled. It is kept until the picture starts afresh, so it must hold
+    // copies of what it draws.
+    void Paint(std::function<void(QPainter &)> drawing);
 
     QColor pixel(int x, int y) const;
     QPoint penPos() const { return m_pos; }
 
-private:
-    void plot(int x, int y, QRgb colour);
-    void changed();
+    // What the canvas drew since the picture last started afresh, drawn at `scale` device pixels per bitmap pixel
+    // into `target` (white paper first).
+    void replay(QImage &target, qreal scale) const;
 
+private:
+    // One drawing operation as it is replayed, in bitmap pixels.
+    struct Step {
+        enum class Kind { Line, Rectangle, Text, Fill, Paint } kind;
+        QColor pen, brush;
+        QPolygonF points;   // a line's points, pixel centres at whole numbers
+        QRect area;         // a rectangle, a text's cell, or the bounds of a fill
+        QFont font;
+        QString text;
+        QImage filled;      // a fill's pixels (non-zero in a Grayscale8 image of the bitmap's size)
+        QColor surface;     // the colour a fill spread over
+        std::function<void(QPainter &)> drawing;
+    };
+
+    void plot(int x, int y, QRgb colour);
+    void rasterLine(QPoint from, QPoint to);
+    void record(Step step);
+    void changed();
+    void forget();
+
+    friend class ImageControl;
     ImageControl *m_owner;
     QPoint m_pos;
+    std::vector<Step> m_steps;
 };
 
 // An image control: owns a bitmap of its designed size and shows it across repaints.
 // Until something is drawn it holds no picture and shows nothing.
+//
+// At scale 1 on a screen of pixel ratio 1 it shows the bitmap pixel for pixel. Enlarged, or on a screen of a higher
+// pixel ratio, it shows the canvas's drawing drawn anew at that size (kept until the picture or the size changes),
+// so that lines stay smooth and texts sharp; clicks still map to the bitmap's pixels.
 class ImageControl : public QWidget
 {
     Q_OBJECT
+    // The picture at its designed size: what checks read and the clipboard gets, whatever size it is shown at.
+    Q_PROPERTY(QImage bild READ bild)
 public:
     ImageControl(QWidget *parent, const char *name, const QRect &geometry);
 
     Canvas &canvas() { return m_canvas; }
     QImage &image() { return bitmap(); }
     const QImage &image() const { return bitmap(); }
+    QImage bild() const { return bitmap(); }
     bool hasPicture() const { return m_hasPicture; }
     // Gives the bitmap a new size; the old picture is dropped.
     void resizeBitmap(const QSize &size);
     // Shows the bitmap stretched to the control instead of at its own size.
     void setStretch(bool stretch);
-    // Shows the bitmap enlarged by a whole-number factor, pixel for pixel (nearest neighbour, no blur);
-    // 1 shows it at its own size. Drawing still happens in bitmap pixels.
-    void setZoom(int factor);
-    int zoom() const { return m_zoom; }
-    // The bitmap pixel under a position of the control, at the present zoom.
+    // Shows the picture enlarged by `scale` (1 shows it at its own size). Drawing still happens in bitmap pixels.
+    void setScale(qreal scale);
+    qreal scale() const { return m_scale; }
+    // The bitmap pixel under a position of the control, at the present scale.
     QPoint toBitmap(const QPoint &pos) const;
-    // Where a rectangle of bitmap pixels is shown in the control, at the present zoom: what an overlay drawn over
+    QPoint toBitmap(const QPointF &pos) const;
+    // Where a rectangle of bitmap pixels is shown in the control, at the present scale: what an overlay drawn over
     // the picture (a keyboard cursor, say) lines up with.
     QRectF fromBitmap(const QRectF &bitmapArea) const;
-    // The largest whole-number zoom (at least 1) at which a drawing of size `drawing` fits into `room`.
-    static int fittingZoom(const QSize &drawing, const QSize &room);
-    // Shows the whole bitmap at the largest whole-number zoom that fits into `room`, and takes that size.
-    void zoomToFit(const QSize &room);
+    // The scale (at least 1, at most 8) at which a drawing of size `drawing` fills as much of `room` as it can,
+    // keeping its shape; 1 where that would enlarge it by less than 30 %: a window about its designed size shows its
+    // drawing pixel for pixel, as designed.
+    static qreal fittingScale(const QSize &drawing, const QSize &room);
+    // Shows the whole bitmap at the fitting scale for `room`, and takes that size.
+    void scaleToFit(const QSize &room);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
     friend class Canvas;
     // The bitmap is made white on first use, so that a window that never draws costs no memory for it.
     QImage &bitmap() const;
+    // The drawing at the control's size and the screen's pixel ratio; null where it could not be made.
+    const QImage &view(qreal deviceScale);
+    void viewChanged();
+
     mutable QImage m_image;
+    // The bitmap as the canvas last left it: a picture painted into it behind the canvas's back is shown enlarged
+    // instead of drawn anew, so that it is not lost.
+    mutable qint64 m_canvasState = 0;
     QSize m_bitmapSize;
     Canvas m_canvas;
     bool m_hasPicture = false;
     bool m_stretch = false;
-    int m_zoom = 1;
+    qreal m_scale = 1;
+    QImage m_view;
+    qreal m_viewScale = 0;
+    qint64 m_viewState = 0;
 };
 
 // Message boxes answer mrYes (6), mrNo (7) or mrCancel (2); a box that only tells something answers mrCancel.

@@ -270,7 +270,19 @@ double richtung(QPoint von, QPoint nach)
 
 void TrigonometrieDialog::markieren(QPoint ta, QPoint tb, QPoint tc, double massstab)
 {
-    QPainter maler(&m_bild->image());
+    // Through the canvas, so that the marks are drawn anew with the picture on a screen of a higher pixel ratio; with
+    // copies of what they show, since the canvas keeps the drawing.
+    std::array<bool, 5> gegeben{};
+    for (int i = 0; i < 5; ++i)
+        gegeben[std::size_t(i)] = m_aufgabe.istGegeben(i);
+    m_bild->canvas().Paint([ta, tb, tc, massstab, gegeben, grundschrift = font()](QPainter &maler) {
+        zeichneMarken(maler, ta, tb, tc, massstab, gegeben, grundschrift);
+    });
+}
+
+void TrigonometrieDialog::zeichneMarken(QPainter &maler, QPoint ta, QPoint tb, QPoint tc, double massstab,
+                                        const std::array<bool, 5> &gegeben, const QFont &grundschrift)
+{
     const QPointF schwerpunkt = QPointF(ta + tb + tc) / 3;
     const int breit = std::max(2, static_cast<int>(std::lround(3 * massstab)));
 
@@ -278,7 +290,7 @@ void TrigonometrieDialog::markieren(QPoint ta, QPoint tb, QPoint tc, double mass
     const std::array<std::pair<QPoint, QPoint>, 3> seiten{std::pair{tc, tb}, std::pair{ta, tc}, std::pair{ta, tb}};
     maler.setPen(QPen(kMarke, breit, Qt::SolidLine, Qt::RoundCap));
     for (int i = 0; i < 3; ++i)
-        if (m_aufgabe.istGegeben(i))
+        if (gegeben[std::size_t(i)])
             maler.drawLine(seiten[i].first, seiten[i].second);
 
     // The right angle at C: a square in the corner with a dot.
@@ -292,7 +304,7 @@ void TrigonometrieDialog::markieren(QPoint ta, QPoint tb, QPoint tc, double mass
     maler.setBrush(Qt::NoBrush);
 
     // The angles at A and B as arcs, the given one thick.
-    QFont schrift = font();
+    QFont schrift = grundschrift;
     schrift.setPixelSize(std::max(11, static_cast<int>(std::lround(17 * massstab))));
     schrift.setBold(true);
     maler.setFont(schrift);
@@ -304,7 +316,7 @@ void TrigonometrieDialog::markieren(QPoint ta, QPoint tb, QPoint tc, double mass
             spanne -= 360;
         while (spanne <= -180)
             spanne += 360;
-        maler.setPen(QPen(kMarke, m_aufgabe.istGegeben(groesse) ? breit : 1));
+        maler.setPen(QPen(kMarke, gegeben[std::size_t(groesse)] ? breit : 1));
         const QRectF kreis(ecke.x() - radius, ecke.y() - radius, 2 * radius, 2 * radius);
         maler.drawArc(kreis, static_cast<int>(std::lround(start * 16)), static_cast<int>(std::lround(spanne * 16)));
         const QPointF mitte = einheit(einheit(QPointF(zu1 - ecke)) + einheit(QPointF(zu2 - ecke)));
@@ -323,8 +335,6 @@ void TrigonometrieDialog::markieren(QPoint ta, QPoint tb, QPoint tc, double mass
         const QPointF ort = mitte + einheit(mitte - schwerpunkt) * (schrift.pixelSize() * 0.9);
         maler.drawText(QRectF(ort - QPointF(12, 12), QSizeF(24, 24)), Qt::AlignCenter, QString::fromLatin1(namen[i]));
     }
-    maler.end();
-    m_bild->update();
 }
 
 void TrigonometrieDialog::loesungZeigen()

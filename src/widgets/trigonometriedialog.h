@@ -12,6 +12,8 @@
 #include <array>
 
 class Loesungswegzeige;
+class QFont;
+class QPainter;
 
 class TrigonometrieDialog : public QDialog, public Uebung
 {
@@ -48,6 +50,8 @@ private:
     // The marks of the worked solution: the right angle at C, the given sides and angle in the marking colour, the
     // names of the sides and angles.
     void markieren(QPoint ta, QPoint tb, QPoint tc, double massstab);
+    static void zeichneMarken(QPainter &maler, QPoint ta, QPoint tb, QPoint tc, double massstab,
+                              const std::array<bool, 5> &gegeben, const QFont &grundschrift);
     // Draws the triangle at the picture's present size: at the designed size exactly, otherwise scaled about the
     // centre so that it keeps its shape.
     void zeichnen();

@@ -10,6 +10,8 @@
 #include <QPainter>
 #include <QTableWidget>
 
+#include <optional>
+
 namespace {
 // The colour of the worked solution's marks, which the drawing uses nowhere else.
 const QColor kMarkenfarbe(255, 128, 0);
@@ -190,23 +192,28 @@ Loesungsweg UngleichungsDialog::loesungswegZeigen()
 
 void UngleichungsDialog::markieren()
 {
-    QPainter painter(&m_bild->image());
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.translate(0.5, 0.5);
-    painter.setPen(QPen(kMarkenfarbe, 2));
-    painter.setBrush(Qt::NoBrush);
+    // Through the canvas, so that the marks are drawn anew with the picture wherever it is shown larger.
+    QList<QPointF> ringe;
     for (const Gerade &g : m_aufgabe.geraden())
         for (const QPoint p : {g.p(), g.q()})
-            painter.drawEllipse(QPointF(raster::spalte(p.x()), raster::zeile(Bruch(p.y()))), 6, 6);
-    if (const auto t = m_aufgabe.pruefpunkt(); t && m_gefaerbt) {
-        const QPointF mitte = pixel(*t);
-        painter.setBrush(kMarkenfarbe);
-        painter.drawEllipse(mitte, 4, 4);
-        painter.setFont(tk::font(QStringLiteral("Arial"), 14, true));
-        painter.drawText(mitte + QPointF(6, -5), QStringLiteral("T"));
-    }
-    painter.end();
-    m_bild->update();
+            ringe << QPointF(raster::spalte(p.x()), raster::zeile(Bruch(p.y())));
+    std::optional<QPointF> pruefpunkt;
+    if (const auto t = m_aufgabe.pruefpunkt(); t && m_gefaerbt)
+        pruefpunkt = pixel(*t);
+    m_bild->canvas().Paint([ringe, pruefpunkt](QPainter &painter) {
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.translate(0.5, 0.5);
+        painter.setPen(QPen(kMarkenfarbe, 2));
+        painter.setBrush(Qt::NoBrush);
+        for (const QPointF &ring : ringe)
+            painter.drawEllipse(ring, 6, 6);
+        if (pruefpunkt) {
+            painter.setBrush(kMarkenfarbe);
+            painter.drawEllipse(*pruefpunkt, 4, 4);
+            painter.setFont(tk::font(QStringLiteral("Arial"), 14, true));
+            painter.drawText(*pruefpunkt + QPointF(6, -5), QStringLiteral("T"));
+        }
+    });
 }
 
 void UngleichungsDialog::kopieren()
