@@ -14,17 +14,24 @@ static void BM_ArbeitsblattPdf20(benchmark::State &state)
 {
     QTemporaryDir ordner;
     Uhrzufall zufall(5);
-    // The easy lines have drawings: every other task draws its grid, line and points.
-    const QStringList themen{QStringLiteral("Geradengleichung1"), QStringLiteral("Gleichsetzungsverfahren1"),
-                             QStringLiteral("MenuItem1"), QStringLiteral("MenuItem2")};
+    // 0: the easy lines have drawings, so every other task draws its grid, line and points; 1: every task is a graph
+    // drawn by the parabola window's routine at the paper's resolution.
+    const QStringList themen = state.range(0) == 0
+                                   ? QStringList{QStringLiteral("Geradengleichung1"),
+                                                 QStringLiteral("Gleichsetzungsverfahren1"),
+                                                 QStringLiteral("MenuItem1"), QStringLiteral("MenuItem2")}
+                                   : QStringList{QStringLiteral("Normalparabel"), QStringLiteral("AllgemeineParabeln"),
+                                                 QStringLiteral("Potenzfunktionen1"),
+                                                 QStringLiteral("Exponentialfunktion2")};
     const QString pdf = ordner.filePath(QStringLiteral("blatt.pdf"));
     for (auto _ : state) {
         const auto aufgaben = arbeitsblatt::erzeuge(themen, Schwierigkeit::Leicht, 20, zufall);
         if (!arbeitsblatt::alsPdf(pdf, aufgaben, Schwierigkeit::Leicht))
             state.SkipWithError("the worksheet was not written");
     }
+    state.SetLabel(state.range(0) == 0 ? "lines and calculations" : "graphs");
 }
-BENCHMARK(BM_ArbeitsblattPdf20)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ArbeitsblattPdf20)->DenseRange(0, 1)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 static void BM_VerlaufsfensterOeffnen100000(benchmark::State &state)
 {

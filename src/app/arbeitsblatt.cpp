@@ -2,6 +2,7 @@
 #include "arbeitsblatt.h"
 
 #include "geradengleichungsfenster.h"
+#include "parabelbild.h"
 #include "uebungsregister.h"
 
 #include <QComboBox>
@@ -22,12 +23,88 @@
 
 namespace arbeitsblatt {
 
+namespace {
+
+// A graph exercise of the parabola window: its tasks come from the window's generator and are drawn as it draws them.
+struct Graphthema {
+    const char *eintrag;
+    const char *text;
+    const char *format;
+    bool quadratisch, allgemein, exponential;
+};
+
+const Graphthema kGraphthemen[] = {
+    {"Normalparabel", "Lies die Funktionsgleichung der verschobenen Normalparabel ab.",
+     "Schreibe sie als f(x) = x² + bx + c, nach unten geöffnet als f(x) = −x² + bx + c.", true, false, false},
+    {"AllgemeineParabeln", "Lies die Funktionsgleichung der Parabel ab.",
+     "Schreibe sie als f(x) = ax² + bx + c; Brüche als 3/4.", true, true, false},
+    {"Potenzfunktionen1", "Lies die Funktionsgleichung der verschobenen Potenzfunktion ab.",
+     "Schreibe sie als f(x) = a(x + d)ⁿ + e, eine Wurzel mit der Hochzahl ½.", false, false, false},
+    {"Exponentialfunktion2", "Lies die Funktionsgleichung der Exponentialfunktion ab.",
+     "Schreibe sie als f(x) = qˣ oder f(x) = a · qˣ; Brüche als 1/2.", false, false, true},
+};
+
+const Graphthema *graphthema(const QString &eintrag)
+{
+    for (const Graphthema &g : kGraphthemen)
+        if (eintrag == QLatin1String(g.eintrag))
+            return &g;
+    return nullptr;
+}
+
+// A task's drawing, scaled into `feld`: the line window's own drawing routine, as vectors.
+void zeichneGerade(QPainter &maler, const QRectF &feld, const GeradengleichungsAufgabe &aufgabe)
+{
+    Geradenbild bild;
+    bild.setzeAufgabe(aufgabe);
+    bild.resize(bild.sizeHint());
+    maler.save();
+    const double faktor = std::min(feld.width() / bild.width(), feld.height() / bild.height());
+    maler.translate(feld.topLeft());
+    maler.scale(faktor, faktor);
+    bild.render(&maler, QPoint(), QRegion(), QWidget::DrawChildren);
+    maler.restore();
+}
+
+Aufgabe ausRechenaufgabe(const QString &eintrag, std::shared_ptr<const Rechenaufgabe> a)
+{
+    Aufgabe blatt{eintrag, a->aufgabentext(), a->formhinweis(), a->wahlmoeglichkeiten(), {}, a->loesungsweg().antwort,
+                  {}};
+    // Blanks for writing: each box's name and a line after it.
+    QStringList teile;
+    for (const Antwortfeld &f : a->felder())
+        teile.append(f.name + QStringLiteral(" ________________"));
+    blatt.antwortzeile = teile.join(QStringLiteral("     "));
+    const auto *gerade = dynamic_cast<const GeradengleichungsAufgabe *>(a.get());
+    if (gerade && gerade->art() == GeradengleichungsAufgabe::Art::Gitterpunkte)
+        blatt.bild = [a, gerade](QPainter &maler, const QRectF &feld) { zeichneGerade(maler, feld, *gerade); };
+    return blatt;
+}
+
+Aufgabe ausGraph(const Graphthema &g, Schwierigkeit stufe, Zufall &zufall)
+{
+    const ParabelAufgabe a = g.exponential ? ParabelAufgabe::erzeugeExponential(zufall, stufe)
+                                           : ParabelAufgabe::erzeuge(zufall, g.quadratisch, !g.quadratisch,
+                                                                     g.allgemein, stufe);
+    const bool quadratisch = g.quadratisch && !g.exponential;
+    Aufgabe blatt{QString::fromLatin1(g.eintrag), QString::fromUtf8(g.text), QString::fromUtf8(g.format), {},
+                  QStringLiteral("f(x) = ________________________________"),
+                  a.loesungsweg(quadratisch, g.allgemein).antwort, {}};
+    blatt.bild = [a, quadratisch, allgemein = g.allgemein](QPainter &maler, const QRectF &feld) {
+        parabelbild::male(maler, feld, a, quadratisch, allgemein);
+    };
+    return blatt;
+}
+
+} // namespace
+
 QStringList themen()
 {
     QStringList liste;
     for (const uebungsregister::Platz &platz : uebungsregister::plaetze()) {
         const QString name = QString::fromLatin1(platz.name);
-        if (platz.art == uebungsregister::Platz::Art::Eintrag && uebungsregister::rechenthema(name))
+        if (platz.art == uebungsregister::Platz::Art::Eintrag
+            && (uebungsregister::rechenthema(name) || graphthema(name)))
             liste.append(name);
     }
     return liste;
@@ -36,55 +113,23 @@ QStringList themen()
 std::vector<Aufgabe> erzeuge(const QStringList &themen, Schwierigkeit stufe, int anzahl, Zufall &zufall)
 {
     std::vector<Aufgabe> aufgaben;
-    std::vector<std::unique_ptr<Rechenthema>> generatoren;
-    for (const QString &t : themen)
-        if (auto g = uebungsregister::rechenthema(t))
-            generatoren.push_back(std::move(g));
-    if (generatoren.empty())
-        return aufgaben;
-    for (int i = 0; i < anzahl; ++i) {
-        const std::size_t k = static_cast<std::size_t>(i) % generatoren.size();
-        aufgaben.push_back({themen.at(static_cast<qsizetype>(k)), generatoren[k]->erzeuge(zufall, stufe)});
+    // Each chosen exercise as a maker of its next task.
+    std::vector<std::function<Aufgabe()>> macher;
+    for (const QString &t : themen) {
+        if (std::shared_ptr<Rechenthema> thema = uebungsregister::rechenthema(t)) {
+            macher.push_back([t, thema, stufe, &zufall] {
+                return ausRechenaufgabe(t, std::shared_ptr<const Rechenaufgabe>(thema->erzeuge(zufall, stufe)));
+            });
+        } else if (const Graphthema *g = graphthema(t)) {
+            macher.push_back([g, stufe, &zufall] { return ausGraph(*g, stufe, zufall); });
+        }
     }
+    if (macher.empty())
+        return aufgaben;
+    for (int i = 0; i < anzahl; ++i)
+        aufgaben.push_back(macher[static_cast<std::size_t>(i) % macher.size()]());
     return aufgaben;
 }
-
-namespace {
-
-// A task's drawing, if it has one, scaled into `feld`: the window's own drawing routine, as vectors.
-bool zeichneBild(QPainter &maler, const QRectF &feld, const Rechenaufgabe &aufgabe)
-{
-    const auto *gerade = dynamic_cast<const GeradengleichungsAufgabe *>(&aufgabe);
-    if (!gerade || gerade->art() != GeradengleichungsAufgabe::Art::Gitterpunkte)
-        return false;
-    Geradenbild bild;
-    bild.setzeAufgabe(*gerade);
-    bild.resize(bild.sizeHint());
-    maler.save();
-    const double faktor = std::min(feld.width() / bild.width(), feld.height() / bild.height());
-    maler.translate(feld.topLeft());
-    maler.scale(faktor, faktor);
-    bild.render(&maler, QPoint(), QRegion(), QWidget::DrawChildren);
-    maler.restore();
-    return true;
-}
-
-// Blanks for writing: each box's name and a line after it.
-QString antwortzeile(const Rechenaufgabe &a)
-{
-    QStringList teile;
-    for (const Antwortfeld &f : a.felder())
-        teile.append(f.name + QStringLiteral(" ________________"));
-    return teile.join(QStringLiteral("     "));
-}
-
-QString loesungstext(const Rechenaufgabe &a)
-{
-    const Loesungsweg weg = a.loesungsweg();
-    return weg.antwort;
-}
-
-} // namespace
 
 void drucke(QPagedPaintDevice &geraet, const std::vector<Aufgabe> &aufgaben, Schwierigkeit stufe)
 {
@@ -134,10 +179,8 @@ void drucke(QPagedPaintDevice &geraet, const std::vector<Aufgabe> &aufgaben, Sch
     const double einzug = 9 * mm;
     const double bildgroesse = 60 * mm;
     for (std::size_t i = 0; i < aufgaben.size(); ++i) {
-        const Rechenaufgabe &a = *aufgaben[i].aufgabe;
-        const bool mitBild = dynamic_cast<const GeradengleichungsAufgabe *>(&a)
-                          && static_cast<const GeradengleichungsAufgabe &>(a).art()
-                                 == GeradengleichungsAufgabe::Art::Gitterpunkte;
+        const Aufgabe &a = aufgaben[i];
+        const bool mitBild = static_cast<bool>(a.bild);
         // A task starts on a new page when it would not end on this one.
         const double braucht = 30 * mm + (mitBild ? bildgroesse : 0);
         if (y + braucht > seite.bottom()) {
@@ -147,18 +190,18 @@ void drucke(QPagedPaintDevice &geraet, const std::vector<Aufgabe> &aufgaben, Sch
         maler.setFont(schrift);
         maler.drawText(QRectF(seite.left(), y, einzug, 6 * mm), Qt::AlignLeft | Qt::AlignTop,
                        QStringLiteral("%1.").arg(i + 1));
-        absatz(schrift, a.aufgabentext(), einzug);
-        if (!a.formhinweis().isEmpty())
-            absatz(klein, a.formhinweis(), einzug);
+        absatz(schrift, a.text, einzug);
+        if (!a.format.isEmpty())
+            absatz(klein, a.format, einzug);
         y += 2 * mm;
         if (mitBild) {
-            zeichneBild(maler, QRectF(seite.left() + einzug, y, bildgroesse, bildgroesse), a);
+            a.bild(maler, QRectF(seite.left() + einzug, y, bildgroesse, bildgroesse));
             y += bildgroesse + 2 * mm;
         }
-        if (!a.wahlmoeglichkeiten().isEmpty())
-            absatz(schrift, QStringLiteral("☐ ") + a.wahlmoeglichkeiten().join(QStringLiteral("    ☐ ")), einzug);
+        if (!a.wahl.isEmpty())
+            absatz(schrift, QStringLiteral("☐ ") + a.wahl.join(QStringLiteral("    ☐ ")), einzug);
         y += 3 * mm;
-        absatz(schrift, antwortzeile(a), einzug);
+        absatz(schrift, a.antwortzeile, einzug);
         y += 7 * mm;
     }
 
@@ -173,7 +216,7 @@ void drucke(QPagedPaintDevice &geraet, const std::vector<Aufgabe> &aufgaben, Sch
         maler.setFont(schrift);
         maler.drawText(QRectF(seite.left(), y, einzug, 6 * mm), Qt::AlignLeft | Qt::AlignTop,
                        QStringLiteral("%1.").arg(i + 1));
-        absatz(schrift, loesungstext(*aufgaben[i].aufgabe), einzug);
+        absatz(schrift, aufgaben[i].loesung, einzug);
         y += 2.5 * mm;
     }
 }

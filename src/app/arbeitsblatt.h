@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Worksheets for the teacher: tasks of the chosen calculation exercises at a chosen level, numbered, with room to
-// answer and the drawing a task has, then the answer key on a page of its own; as a PDF or on a printer. The tasks
-// come from the exercises' own generators and the drawings from the windows' own drawing routine, drawn at the
-// paper's resolution.
+// Worksheets for the teacher: tasks of the chosen exercises at a chosen level, numbered, with room to answer and the
+// drawing a task has, then the answer key on a page of its own; as a PDF or on a printer. The tasks come from the
+// exercises' own generators and the drawings from the windows' own drawing routines, drawn at the paper's resolution.
 #pragma once
 
 #include "rechenaufgabe.h"
@@ -11,23 +10,34 @@
 #include <QDialog>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
 class QComboBox;
 class QListWidget;
 class QPagedPaintDevice;
+class QPainter;
+class QRectF;
 class QPushButton;
 class QSpinBox;
 
 namespace arbeitsblatt {
 
+// One task as the sheet prints it.
 struct Aufgabe {
     QString eintrag; // the exercise's menu entry
-    std::unique_ptr<Rechenaufgabe> aufgabe;
+    QString text;    // the task
+    QString format;  // the form the answer takes; may be empty
+    QStringList wahl;        // the options of a choice; may be empty
+    QString antwortzeile;    // the names of the blanks to write in
+    QString loesung;         // the answer, for the key
+    // The task's drawing, scaled into a square of the paper; empty for a task without one.
+    std::function<void(QPainter &, const QRectF &)> bild;
 };
 
-// The exercises a worksheet can hold, by menu entry, in menu order.
+// The exercises a worksheet can hold, by menu entry, in menu order: the calculation exercises and the graphs to
+// read off (parabolas, power and exponential functions).
 QStringList themen();
 // `anzahl` tasks, the exercises taking turns.
 std::vector<Aufgabe> erzeuge(const QStringList &themen, Schwierigkeit stufe, int anzahl, Zufall &zufall);

@@ -13,6 +13,8 @@
 #include <QSpinBox>
 #include <QTemporaryDir>
 
+#include <tuple>
+
 class TestArbeitsblatt : public QObject
 {
     Q_OBJECT
@@ -66,6 +68,10 @@ void TestArbeitsblatt::aufgabenUndLoesungen_data()
     QTest::addColumn<int>("stufe");
     QTest::newRow("alle, mittel") << arbeitsblatt::themen() << int(Schwierigkeit::Mittel);
     QTest::newRow("Wurzeln, schwer") << QStringList{QStringLiteral("MenuItem1")} << int(Schwierigkeit::Schwer);
+    QTest::newRow("Graphen, schwer") << QStringList{QStringLiteral("Normalparabel"), QStringLiteral("AllgemeineParabeln"),
+                                                    QStringLiteral("Potenzfunktionen1"),
+                                                    QStringLiteral("Exponentialfunktion2")}
+                                     << int(Schwierigkeit::Schwer);
     QTest::newRow("Gleichungssysteme, leicht")
         << QStringList{QStringLiteral("Gleichsetzungsverfahren1"), QStringLiteral("Additionsverfahren1"),
                        QStringLiteral("Einsetzungsverfahren1")}
@@ -76,7 +82,7 @@ void TestArbeitsblatt::aufgabenUndLoesungen()
 {
     QFETCH(QStringList, themen);
     QFETCH(int, stufe);
-    QVERIFY(arbeitsblatt::themen().size() >= 6);
+    QVERIFY(arbeitsblatt::themen().size() >= 10);
     Uhrzufall zufall(41);
     const auto aufgaben = arbeitsblatt::erzeuge(themen, static_cast<Schwierigkeit>(stufe), 20, zufall);
     QCOMPARE(aufgaben.size(), std::size_t(20));
@@ -92,13 +98,13 @@ void TestArbeitsblatt::aufgabenUndLoesungen()
     qsizetype vorigeLoesung = schluessel;
     for (const arbeitsblatt::Aufgabe &a : aufgaben) {
         // Each task before the key, in order, and its answer in the key, in order.
-        const QString aufgabe = dicht(a.aufgabe->aufgabentext());
+        const QString aufgabe = dicht(a.text);
         const qsizetype wo = text.indexOf(aufgabe, vorige);
         QVERIFY2(wo >= 0 && wo < schluessel, qPrintable(aufgabe + QStringLiteral(" not in ") + text.left(schluessel)));
         vorige = wo + 1;
-        const QString loesung = dicht(a.aufgabe->loesungsweg().antwort);
+        const QString loesung = dicht(a.loesung);
         const qsizetype wl = text.indexOf(loesung, vorigeLoesung);
-        QVERIFY2(wl > schluessel, qPrintable(a.aufgabe->loesungsweg().antwort));
+        QVERIFY2(wl > schluessel, qPrintable(a.loesung));
         vorigeLoesung = wl;
     }
 }
@@ -112,20 +118,28 @@ void TestArbeitsblatt::zeichnungAufDemBlatt()
         const QString pdf = ordner.filePath(QStringLiteral("bild.pdf"));
         arbeitsblatt::alsPdf(pdf, aufgaben, Schwierigkeit::Leicht);
         const QImage bild = seite(pdf, 1, ordner.path());
-        int blau = 0, gruen = 0;
+        int blau = 0, gruen = 0, rot = 0;
         for (int y = 0; y < bild.height(); ++y)
             for (int x = 0; x < bild.width(); ++x) {
                 const QColor c = bild.pixelColor(x, y);
                 blau += c.blue() > 200 && c.red() < 80 && c.green() < 80;
                 gruen += c.green() > 100 && c.red() < 60 && c.blue() < 60;
+                // The grid's thin red lines come out pink at this page resolution.
+                rot += c.red() > 200 && c.red() - c.green() > 30 && std::abs(c.green() - c.blue()) < 20;
             }
-        return std::pair{blau, gruen};
+        return std::tuple{blau, gruen, rot};
     };
     // Lines through marked grid points at the easy level: the blue line and the green points are on the paper.
-    const auto [blau, gruen] = farben({QStringLiteral("Geradengleichung1")});
+    const auto [blau, gruen, rot] = farben({QStringLiteral("Geradengleichung1")});
     QVERIFY2(blau > 100 && gruen > 20, qPrintable(QStringLiteral("%1 blue, %2 green").arg(blau).arg(gruen)));
+    // A parabola on the red grid of its window.
+    const int gitter = std::get<2>(farben({QStringLiteral("Normalparabel")}));
+    QVERIFY2(gitter > 1000, qPrintable(QString::number(gitter)));
     // Roots have no drawing.
-    QCOMPARE(farben({QStringLiteral("MenuItem1")}).first, 0);
+    const auto [wurzelBlau, wurzelGruen, wurzelRot] = farben({QStringLiteral("MenuItem1")});
+    QCOMPARE(wurzelBlau + wurzelRot, 0);
+    Q_UNUSED(wurzelGruen);
+    Q_UNUSED(rot);
 }
 
 void TestArbeitsblatt::ueberDasMenue()
