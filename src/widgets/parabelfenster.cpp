@@ -447,6 +447,7 @@ void ParabelFenster::neueAufgabe()
         m_loesungsweg->freigeben();
     }
     m_faktor->setFocus(Qt::OtherFocusReason);
+    aufgabeAnsagen();
 }
 
 void ParabelFenster::pruefen()
@@ -457,7 +458,6 @@ void ParabelFenster::pruefen()
         m_meldung->setText(urteilstext::text(KeineAufgabe{}));
         return;
     }
-    aufgabeAnsagen();
     const bool allgemein = istAllgemein();
     const auto s = m_aufgabe.erwartet(m_quadratisch, allgemein);
     const auto eingabe = getippt();
@@ -524,7 +524,10 @@ void ParabelFenster::neueGerade()
     tk::Canvas &canvas = m_bild->canvas();
     koordinatensystem(170, 170);
     rasterzeichnung::gerade(canvas, m_gerade.gerade());
+    // Named as the formula row names it.
+    rasterzeichnung::geradenname(canvas, m_gerade.gerade(), QStringLiteral("f"));
     m_faktor->setFocus(Qt::OtherFocusReason);
+    aufgabeAnsagen();
 }
 
 void ParabelFenster::geradePruefen()
@@ -536,7 +539,6 @@ void ParabelFenster::geradePruefen()
     if (m_gerade.gestellt())
         m_loesungsweg->freigeben();
 }
-    aufgabeAnsagen();
 
 
 QString ParabelFenster::aufgabenbeschreibung() const

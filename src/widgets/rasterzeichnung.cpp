@@ -54,6 +54,56 @@ void achsen(tk::Canvas &canvas, int nx, int ny, int xEinsLinks)
     }
 }
 
+QRect geradenname(tk::Canvas &canvas, const Gerade &g, const QString &name)
+{
+    const QFont vorher = canvas.Font;
+    canvas.Font = tk::font(QStringLiteral("Arial"), 15, true);
+    const QFontMetrics masse(canvas.Font);
+    const QSize groesse(masse.horizontalAdvance(name), masse.height());
+    // Free: grid lines on one ground only, paper or (where nothing else is left) a filled region's colour, a pixel's
+    // margin round the cell, and no crossing of two grid lines in it. The cell is then filled with that ground, so
+    // that a region keeps its colour under the name and paper stays white.
+    const auto frei = [&](const QRect &zelle, const QColor &grund) {
+        if (!QRect(21, 21, 299, 299).contains(zelle.adjusted(-1, -1, 1, 1)))
+            return false;
+        for (int y = zelle.top() - 1; y <= zelle.bottom() + 1; ++y)
+            for (int x = zelle.left() - 1; x <= zelle.right() + 1; ++x) {
+                const QColor c = canvas.pixel(x, y);
+                if (c != grund && c != tk::clRed)
+                    return false;
+                if ((x - 20) % 30 == 0 && (y - 20) % 30 == 0)
+                    return false;
+            }
+        return true;
+    };
+    QRect gewaehlt;
+    // From the right end of the line leftwards, the cell above, then below the line, a few pixels off it, then
+    // further off.
+    QColor gewaehlterGrund;
+    for (const QColor &grund : {tk::clWhite, tk::clAqua})
+        for (const int abstand : {4, 10})
+            for (int x = raster::spalte(5) - 4; x >= raster::spalte(-5) && gewaehlt.isNull(); x -= 3) {
+                const int y = qRound(170 - 30 * g.wert(Bruch(x - 170, 30)).alsDouble());
+                const int b = groesse.width(), h = groesse.height();
+                for (const QPoint ecke : {QPoint(x - b - abstand, y - h - abstand), QPoint(x + abstand, y + abstand),
+                                          QPoint(x + abstand, y - h - abstand), QPoint(x - b - abstand, y + abstand)}) {
+                    if (frei(QRect(ecke, groesse), grund)) {
+                        gewaehlt = QRect(ecke, groesse);
+                        gewaehlterGrund = grund;
+                        break;
+                    }
+                }
+            }
+    if (!gewaehlt.isNull()) {
+        const QColor pinsel = canvas.Brush;
+        canvas.Brush = gewaehlterGrund;
+        canvas.TextOut(gewaehlt.left(), gewaehlt.top(), name);
+        canvas.Brush = pinsel;
+    }
+    canvas.Font = vorher;
+    return gewaehlt;
+}
+
 void koordinatensystem(tk::Canvas &canvas)
 {
     leeren(canvas);

@@ -24,6 +24,11 @@ void achsen(tk::Canvas &canvas, int nx, int ny, int xEinsLinks);
 void koordinatensystem(tk::Canvas &canvas);
 // The line in the pen colour from column raster::spalte(−5) to raster::spalte(5).
 void gerade(tk::Canvas &canvas, const Gerade &g);
+// Writes a line's name ("f", "g", "Blau") beside it, so that lines are told apart without their colours: close to
+// the line, inside the grid square, on a spot that holds only white paper and red grid lines (no grid point, no
+// other line, no axis or label; inside a filled region only where nothing else is free), as near to the line's right end as such a spot is. Draw it after
+// everything else of the task. Returns the text's cell in the picture, or an empty rectangle where no spot is free.
+QRect geradenname(tk::Canvas &canvas, const Gerade &g, const QString &name);
 // The marks of a line's worked solution, in `markierung`: its two grid points p and q and the slope triangle from the
 // left one to the right one (the run to the right, then the rise or fall), labelled "Δx = 4" and "Δy = −2" outside
 // the triangle where the picture has room. A horizontal line gets its run drawn just below it, so that the line

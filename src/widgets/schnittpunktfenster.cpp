@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "schnittpunktfenster.h"
 
+#include "farbfeld.h"
 #include "loesungswegfenster.h"
 #include "rasterzeichnung.h"
 
@@ -38,6 +39,9 @@ SchnittpunktFenster::SchnittpunktFenster(const Umgebung &umgebung, QWidget *pare
     m_cG = tk::edit(m_leiste, "Edit4", {138, 40, 40, 27}, font());
     m_cG->setVisible(false); // the menu entry shows it
     new tk::Label(m_leiste, "Label7", {189, 43, 30, 18}, QStringLiteral("grün"), font(), false);
+    // The colour of each line beside its colour word, in the room before the buttons.
+    new Farbfeld(m_leiste, "FarbeF", {218, 18, 11, 11}, tk::clBlue);
+    new Farbfeld(m_leiste, "FarbeG", {219, 45, 11, 11}, tk::clGreen);
     m_zeigeS = tk::button(m_leiste, "Button7", {231, 4, 89, 33}, QStringLiteral("&S anzeigen"), font());
     new tk::Label(m_leiste, "Label3", {242, 40, 122, 22}, kLeererPunkt, arial, true);
     m_sX = tk::edit(m_leiste, "Edit5", {265, 42, 40, 27}, font());
@@ -172,7 +176,11 @@ void SchnittpunktFenster::neueAufgabe()
     canvas.Pen = tk::clGreen;
     rasterzeichnung::gerade(canvas, m_aufgabe.g.gerade());
     canvas.Pen = tk::clBlack;
+    // Their names beside them, as the formula rows call them, for eyes that do not tell blue from green.
+    rasterzeichnung::geradenname(canvas, m_aufgabe.f.gerade(), QStringLiteral("f"));
+    rasterzeichnung::geradenname(canvas, m_aufgabe.g.gerade(), QStringLiteral("g"));
     m_mF->setFocus();
+    aufgabeAnsagen();
 }
 
 void SchnittpunktFenster::pruefen()
@@ -182,7 +190,6 @@ void SchnittpunktFenster::pruefen()
     if (std::holds_alternative<KeineAufgabe>(urteilF)) {
         m_meldungF->setText(urteilstext::text(KeineAufgabe{}));
         m_meldungF->setVisible(true);
-    aufgabeAnsagen();
         return;
     }
     // The sign ½ that this box makes of "0,5" is one half.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ungleichungsdialog.h"
 
+#include "farbfeld.h"
 #include "loesungswegfenster.h"
 #include "raster.h"
 #include "rasterzeichnung.h"
@@ -38,6 +39,10 @@ UngleichungsDialog::UngleichungsDialog(const Umgebung &umgebung, QWidget *parent
     new tk::Label(this, "Label1", {392, 32, 1, 20}, QStringLiteral("Purpur"), gross, true);
     new tk::Label(this, "Label2", {392, 64, 1, 20}, QStringLiteral("Blau"), gross, true);
     new tk::Label(this, "Label3", {392, 104, 1, 20}, QStringLiteral("Grün"), gross, true);
+    // Each colour word with a square of its line's colour before it.
+    new Farbfeld(this, "Farbe1", {372, 35, 14, 14}, tk::clPurple);
+    new Farbfeld(this, "Farbe2", {372, 67, 14, 14}, tk::clBlue);
+    new Farbfeld(this, "Farbe3", {372, 107, 14, 14}, tk::clGreen);
     m_antworten = {tk::edit(this, "Edit1", {472, 24, 138, 29}, gross), tk::edit(this, "Edit2", {472, 64, 138, 29}, gross),
                    tk::edit(this, "Edit3", {472, 104, 138, 29}, gross)};
     m_antworten[0]->setAccessibleName(QStringLiteral("Antwort zur purpurnen Geraden"));
@@ -74,6 +79,7 @@ UngleichungsDialog::UngleichungsDialog(const Umgebung &umgebung, QWidget *parent
         auto *kopf = new QTableWidgetItem;
         kopf->setFlags(Qt::ItemIsEnabled);
         kopf->setBackground(palette().color(QPalette::Button));
+        kopf->setData(Qt::DecorationRole, QList<QColor>{tk::clPurple, tk::clBlue, tk::clGreen}.at(zeile));
         m_gleichungen->setItem(zeile, 0, kopf);
         auto *zelle = new QTableWidgetItem;
         zelle->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
@@ -166,7 +172,11 @@ void UngleichungsDialog::neueAufgabe()
         rasterzeichnung::gerade(canvas, geraden[i]);
     }
     rasterzeichnung::achsen(canvas, 170, 170, 197);
+    // Each line's colour word beside it, as the answer rows call it, for eyes that do not tell the colours apart.
+    for (int i = 0; i < 3; ++i)
+        rasterzeichnung::geradenname(canvas, geraden[i], QString::fromUtf8(farben[i]));
     m_antworten[0]->setFocus();
+    aufgabeAnsagen();
 }
 
 void UngleichungsDialog::gleichungenZeigen()
@@ -178,7 +188,6 @@ void UngleichungsDialog::gleichungenZeigen()
 }
 
 Loesungsweg UngleichungsDialog::loesungswegZeigen()
-    aufgabeAnsagen();
 {
     if (!m_gestellt)
         return {};

@@ -234,8 +234,10 @@ private slots:
         QCOMPARE(m_dialog->aufgabe().fuellpunkt(), QPoint(162, 170));
         QCOMPARE(pixel(305, 135), tk::clAqua);  // (4.5, 1.17)
         QCOMPARE(pixel(150, 155), tk::clAqua);  // (−0.67, 0.5), near the start pixel
-        QCOMPARE(pixel(305, 215), tk::clWhite); // below the purple line
-        QCOMPARE(pixel(305, 65), tk::clWhite);  // above the green line
+        // Below the purple line; not at (4.5, −1.5), where the line's name "Purpur" now stands.
+        QCOMPARE(pixel(305, 305), tk::clWhite); // below the purple line
+        // Above the green line; not at (4.5, 3.5), where the line's name "Grün" now stands.
+        QCOMPARE(pixel(305, 35), tk::clWhite);  // above the green line
         QCOMPARE(pixel(25, 135), tk::clWhite);  // left of the blue line
         QCOMPARE(pixel(330, 135), tk::clWhite); // right of the grid square
         const int inside = aquaPixels(rasterflaeche);
