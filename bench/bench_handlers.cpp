@@ -193,6 +193,30 @@ static void BM_NeuMitBildschirm(benchmark::State &state)
 }
 BENCHMARK(BM_NeuMitBildschirm)->DenseRange(0, 9)->Unit(benchmark::kMicrosecond);
 
+// The same in a window of 1920 × 1050, a maximised window on a full-HD screen, where the drawing is drawn anew at
+// about three times its size.
+static void BM_NeuGrossMitBildschirm(benchmark::State &state)
+{
+    const char *const eintraege[] = {"Normalparabel", "SchnittpunktvonGeraden1", "Koordinatensystem1"};
+    const char *const entry = eintraege[state.range(0)];
+    bench::waehle(entry);
+    QWidget *window = bench::fenster<QWidget>(entry);
+    window->setWindowState(Qt::WindowNoState);
+    window->resize(1920, 1050);
+    QCoreApplication::processEvents();
+    for (auto _ : state) {
+        if (state.range(0) == 2)
+            static_cast<KoordinatenFenster *>(window)->neuesKoordinatensystem();
+        else
+            dynamic_cast<Uebung *>(window)->neueAufgabe();
+        QCoreApplication::processEvents();
+    }
+    state.SetLabel(window->objectName().toStdString() + " 1920x1050");
+    bench::stoppuhrAnhalten();
+    window->hide();
+}
+BENCHMARK(BM_NeuGrossMitBildschirm)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
+
 // What a pupil does to an answer box with a long text: pastes ten thousand digits over the ten thousand already
 // there, or types a digit after them; and, for comparison, types a digit into a short answer. Each with its repaint.
 static void BM_AntwortfeldBearbeiten(benchmark::State &state)
