@@ -131,4 +131,39 @@ void imBildschirmHalten(QWidget *fenster)
     fenster->installEventFilter(new Hueter(fenster));
 }
 
+QPoint nebenPlatz(const QSize &groesse, const QRect &neben, const QList<QRect> &freihalten, const QRect &frei)
+{
+    const int abstand = 8;
+    const auto passt = [&](QPoint p) { return frei.contains(QRect(p, groesse)); };
+    for (const QPoint p : {QPoint(neben.right() + 1 + abstand, neben.top()),
+                           QPoint(neben.left() - abstand - groesse.width(), neben.top()),
+                           QPoint(neben.left(), neben.bottom() + 1 + abstand),
+                           QPoint(neben.left(), neben.top() - abstand - groesse.height())}) {
+        // Slid along the window's edge into the free area, if it fits there.
+        const QPoint q(std::clamp(p.x(), frei.left(), std::max(frei.left(), frei.right() + 1 - groesse.width())),
+                       std::clamp(p.y(), frei.top(), std::max(frei.top(), frei.bottom() + 1 - groesse.height())));
+        if (passt(q) && !QRect(q, groesse).intersects(neben))
+            return q;
+    }
+    const auto verdeckt = [&](QPoint p) {
+        const QRect r(p, groesse);
+        qint64 flaeche = 0;
+        for (const QRect &k : freihalten) {
+            const QRect s = r.intersected(k);
+            flaeche += qint64(s.width()) * s.height();
+        }
+        return flaeche;
+    };
+    const int rechts = std::max(frei.left(), frei.right() + 1 - groesse.width());
+    const int unten = std::max(frei.top(), frei.bottom() + 1 - groesse.height());
+    QPoint beste(rechts, frei.top());
+    qint64 wenigste = verdeckt(beste);
+    for (const QPoint p : {QPoint(frei.left(), frei.top()), QPoint(rechts, unten), QPoint(frei.left(), unten)})
+        if (const qint64 v = verdeckt(p); v < wenigste) {
+            wenigste = v;
+            beste = p;
+        }
+    return beste;
+}
+
 } // namespace bildschirmplatz

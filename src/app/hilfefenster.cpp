@@ -4,7 +4,10 @@
 #include "bildschirmplatz.h"
 #include "toolkit.h"
 
+#include <QAbstractButton>
+#include <QEvent>
 #include <QFile>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QTextBrowser>
@@ -51,6 +54,15 @@ QString HilfeFenster::seitentext(const QString &seite)
     return QString();
 }
 
+bool HilfeFenster::eventFilter(QObject *watched, QEvent *event)
+{
+    // Not when the window is only minimised (a hide the window system makes): it comes back with its help.
+    if (watched == parentWidget() && event->type() == QEvent::Hide && !event->spontaneous()
+        && !parentWidget()->isVisible())
+        hide();
+    return QDialog::eventFilter(watched, event);
+}
+
 void HilfeFenster::besitzerGeht()
 {
     hide();
@@ -64,10 +76,13 @@ void HilfeFenster::zeigen(QWidget *fenster, const QString &seite)
         return;
     if (besitzer && parentWidget() != besitzer) {
         // A modal window blocks every window but its own children: the help belongs to the window it explains.
-        if (parentWidget())
+        if (parentWidget()) {
             disconnect(parentWidget(), &QObject::destroyed, this, &HilfeFenster::besitzerGeht);
+            parentWidget()->removeEventFilter(this);
+        }
         setParent(besitzer, windowFlags());
         connect(besitzer, &QObject::destroyed, this, &HilfeFenster::besitzerGeht);
+        besitzer->installEventFilter(this);
     }
     setWindowTitle(besitzer && !besitzer->windowTitle().isEmpty()
                        ? QStringLiteral("Hilfe – ") + besitzer->windowTitle()
@@ -79,16 +94,18 @@ void HilfeFenster::zeigen(QWidget *fenster, const QString &seite)
         const QMargins rahmen = bildschirmplatz::rahmen(this, besitzer);
         resize(size().boundedTo(bildschirmplatz::platz(besitzer ? besitzer : this, rahmen)));
         if (besitzer) {
-            // Beside the window when there is room on its screen, otherwise over its right edge.
+            // Beside the window when there is room on its screen; otherwise over the part of it that holds the
+            // fewest of its answer boxes and buttons, so that the pupil can read the help and still type.
             const QRect aussen = besitzer->frameGeometry();
             const QSize eigen = size().grownBy(rahmen);
-            QPoint pos(aussen.right() + 8, aussen.top());
-            if (QScreen *s = besitzer->screen()) {
-                const QRect frei = s->availableGeometry();
-                pos.setX(std::clamp(pos.x(), frei.left(), std::max(frei.left(), frei.right() + 1 - eigen.width())));
-                pos.setY(std::clamp(pos.y(), frei.top(), std::max(frei.top(), frei.bottom() + 1 - eigen.height())));
-            }
-            move(pos);
+            QList<QRect> freihalten;
+            for (QWidget *w : besitzer->findChildren<QWidget *>())
+                if (w->isVisible() && (qobject_cast<QLineEdit *>(w) || qobject_cast<QAbstractButton *>(w)))
+                    freihalten << QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
+            const QScreen *s = besitzer->screen();
+            const QRect frei = s ? s->availableGeometry() : aussen.united(QRect(aussen.topLeft(), eigen));
+            const QPoint ecke = bildschirmplatz::nebenPlatz(eigen, aussen, freihalten, frei);
+            move(ecke);
         }
     }
     show();

@@ -21,6 +21,10 @@ public:
     // The text of a help page, or the overview for a page that does not exist.
     static QString seitentext(const QString &seite);
 
+protected:
+    // The help closes with the window it explains.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     // The window the help belonged to is going: the help is a window of its own again, so that only its owner in
     // the application deletes it.
