@@ -5,8 +5,9 @@
 //
 // A step presses a button by its objectName ("Neu", "Weiter", "Pruefen"), types into a box ("Feld1=3/4"), or checks
 // a choice ("Wahl2"). "Loesungsweg" also saves the worked solution beside the picture (<picture>-loesungsweg.png);
-// "groesse=WxH" resizes the window; "fenster=<objectName>" goes on in another top-level window (one a step opened); "schwer" and "leicht" set the difficulty before the window opens.
+// "groesse=WxH" resizes the window; "fenster=<objectName>" goes on in another top-level window (one a step opened); "schwer" and "leicht" set the difficulty before the window opens; "dunkel" gives the application a dark colour scheme.
 // Runs on any platform, offscreen too (QT_QPA_PLATFORM=offscreen).
+#include "../alle/dunkel.h"
 #include "anwendung.h"
 #include "loesungswegfenster.h"
 #include "testsupport.h"
@@ -33,6 +34,8 @@ int main(int argc, char *argv[])
             programm.anwendung().setzeSchwierigkeit(Schwierigkeit::Schwer);
         else if (s == QLatin1String("leicht"))
             programm.anwendung().setzeSchwierigkeit(Schwierigkeit::Leicht);
+        else if (s == QLatin1String("dunkel"))
+            dunkel::anwenden();
     }
     programm.waehle(argv[2]);
     QWidget *fenster = nullptr;
