@@ -2,6 +2,7 @@
 #include "parabelfenster.h"
 
 #include "loesungswegfenster.h"
+#include "parabelbild.h"
 #include "rasterzeichnung.h"
 
 #include <QApplication>
@@ -82,7 +83,7 @@ ParabelFenster::ParabelFenster(const Umgebung &umgebung, QWidget *parent)
     setFont(tk::font(QStringLiteral("System"), 13));
     resize(728, 509);
 
-    m_bild = new tk::ImageControl(this, "Image1", {8, 0, 353, 321});
+    m_bild = new tk::ImageControl(this, "Image1", QRect(QPoint(8, 0), parabelbild::kGroesse));
     // Never so low that the answer row would cover the drawing, nor so narrow that a button left the window.
     setMinimumSize(kKleinsteBreite, m_bild->height() + kLeistenHoehe);
     rasterzeichnung::papier(m_bild);
@@ -424,16 +425,7 @@ void ParabelFenster::neueAufgabe()
     m_gestellt = true;
     m_beurteilt = false;
     zeileSetzen();
-    const QPoint kreuz = m_aufgabe.achsenkreuz();
-    koordinatensystem(kreuz.x(), kreuz.y());
-    tk::Canvas &canvas = m_bild->canvas();
-    // Each piece through its truncated pixels, as the graph has always been drawn, and smooth where it is shown larger.
-    for (const QList<QPointF> &kurve : m_aufgabe.kurven(m_quadratisch && !exponential, istAllgemein())) {
-        QPolygon pixel;
-        for (const QPointF &p : kurve)
-            pixel << QPoint(static_cast<int>(p.x()), static_cast<int>(p.y()));
-        canvas.Polyline(pixel, QPolygonF(kurve));
-    }
+    parabelbild::zeichne(m_bild->canvas(), m_aufgabe, m_quadratisch && !exponential, istAllgemein());
 
     if (m_demo) {
         // The demonstrations show the solution at once (the general parabola's on "&Berechnung"), and with it the
