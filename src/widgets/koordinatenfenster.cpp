@@ -319,10 +319,10 @@ void KoordinatenFenster::neueAufgabe()
     m_reihe.fuegeHinzu(punkt);
     m_x->setText(punkt.xText());
     m_y->setText(punkt.yText());
+    aufgabeAnsagen();
 }
 
 void KoordinatenFenster::mousePressEvent(QMouseEvent *event)
-    aufgabeAnsagen();
 {
     // The click in the drawing's own pixels, whatever the scale and the screen's pixel ratio.
     const QPoint pos = m_bild->toBitmap(m_bild->mapFrom(this, event->position()));

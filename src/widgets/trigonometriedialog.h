@@ -26,9 +26,9 @@ public:
     void neueAufgabe() override;
     void zuruecksetzen() override;
     QString hilfeseite() const override { return QStringLiteral("trigonometrie.html"); }
+    QString aufgabenbeschreibung() const override;
 
     const dreieck::DreiecksAufgabe &aufgabe() const { return m_aufgabe; }
-    QString aufgabenbeschreibung() const override;
     Loesungswegzeige *loesungsweg() const { return m_loesungsweg; }
     // Whether the drawing marks what the worked solution uses.
     bool markiert() const { return m_markiert; }
