@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "verlaufsfenster.h"
 
+#include "fensterteile.h"
 #include "uebungsregister.h"
 
 #include <QComboBox>
@@ -44,15 +45,6 @@ QStringList zeile(const Verlaufseintrag &e)
             e.eingabe,
             e.richtig ? QStringLiteral("richtig") : QStringLiteral("falsch"),
             QLocale().toString(e.sekunden, 'f', 0)};
-}
-
-QPushButton *knopf(QWidget *parent, const char *name, const QString &text, const QString &tipp)
-{
-    auto *k = new QPushButton(text, parent);
-    k->setObjectName(QString::fromLatin1(name));
-    k->setToolTip(tipp);
-    k->setAutoDefault(false);
-    return k;
 }
 
 } // namespace
@@ -191,17 +183,17 @@ VerlaufsFenster::VerlaufsFenster(Verlauf &verlauf, tk::Dialogfuehrung &dialoge, 
     spalte->addWidget(m_tabelle, 3);
 
     auto *knoepfe = new QHBoxLayout;
-    m_csv = knopf(this, "VerlaufCsv", QStringLiteral("Als &CSV speichern …"),
-                  QStringLiteral("Speichert alle Antworten als Tabelle für eine Tabellenkalkulation"));
-    m_pdf = knopf(this, "VerlaufPdf", QStringLiteral("Als &PDF speichern …"),
-                  QStringLiteral("Speichert Diagramm und letzte Antworten als PDF"));
-    m_drucken = knopf(this, "VerlaufDrucken", QStringLiteral("&Drucken …"),
-                      QStringLiteral("Druckt Diagramm und letzte Antworten"));
-    m_loeschen = knopf(this, "VerlaufLoeschen", QStringLiteral("Verlauf &löschen …"),
-                       QStringLiteral("Löscht nach einer Rückfrage alle gespeicherten Antworten"));
-    m_hilfe = knopf(this, "HelpBtn", QStringLiteral("&Hilfe"), QStringLiteral("Zeigt die Hilfe (F1)"));
-    m_schliessen = knopf(this, "VerlaufSchliessen", QStringLiteral("Schlie&ßen"),
-                         QStringLiteral("Schließt das Fenster (Esc)"));
+    m_csv = fensterteile::knopf(this, "VerlaufCsv", QStringLiteral("Als &CSV speichern …"),
+                                QStringLiteral("Speichert alle Antworten als Tabelle für eine Tabellenkalkulation"));
+    m_pdf = fensterteile::knopf(this, "VerlaufPdf", QStringLiteral("Als &PDF speichern …"),
+                                QStringLiteral("Speichert Diagramm und letzte Antworten als PDF"));
+    m_drucken = fensterteile::knopf(this, "VerlaufDrucken", QStringLiteral("&Drucken …"),
+                                    QStringLiteral("Druckt Diagramm und letzte Antworten"));
+    m_loeschen = fensterteile::knopf(this, "VerlaufLoeschen", QStringLiteral("Verlauf &löschen …"),
+                                     QStringLiteral("Löscht nach einer Rückfrage alle gespeicherten Antworten"));
+    m_hilfe = fensterteile::knopf(this, "HelpBtn", QStringLiteral("&Hilfe"), QStringLiteral("Zeigt die Hilfe (F1)"));
+    m_schliessen = fensterteile::knopf(this, "VerlaufSchliessen", QStringLiteral("Schlie&ßen"),
+                                       QStringLiteral("Schließt das Fenster (Esc)"));
     for (QPushButton *k : {m_csv, m_pdf, m_drucken, m_loeschen, m_hilfe, m_schliessen})
         knoepfe->addWidget(k);
     spalte->addLayout(knoepfe);

@@ -4,6 +4,7 @@
 // clicks mapped to the drawing's pixels, and a window made small that covers nothing of its picture.
 #pragma once
 
+#include "../drills/virtuellerbildschirm.h"
 #include "testsupport.h"
 
 #include <QAbstractButton>
@@ -23,15 +24,7 @@ inline void bildschirm(int breite, int hoehe, int verhaeltnis)
 {
     if (qgetenv("QT_QPA_PLATFORM") != "offscreen")
         return;
-    static QTemporaryFile datei;
-    if (!datei.open())
-        return;
-    datei.write(QByteArrayLiteral(R"({"screens": [{"name": "Bildschirm", "x": 0, "y": 0, "width": %1, "height": %2,)"
-                                  R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})")
-                    .replace("%1", QByteArray::number(breite))
-                    .replace("%2", QByteArray::number(hoehe)));
-    datei.flush();
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + datei.fileName().toLocal8Bit());
+    testsupport::virtuellerBildschirm(breite, hoehe);
     if (verhaeltnis != 1)
         qputenv("QT_SCALE_FACTOR", QByteArray::number(verhaeltnis));
 }
