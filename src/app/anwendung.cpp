@@ -87,7 +87,9 @@ void Anwendung::setzeSchwierigkeit(Schwierigkeit schwierigkeit)
 AuswertungsDialog &Anwendung::auswertung()
 {
     if (!m_auswertung) {
-        m_auswertung = std::make_unique<AuswertungsDialog>(*m_punktestand);
+        // It belongs to the main window, so that the window manager keeps it above that window when the pupil goes
+        // back to the menu; the program still deletes it before the main window.
+        m_auswertung = std::make_unique<AuswertungsDialog>(*m_punktestand, m_hauptfenster.get());
         connect(m_auswertung.get(), &AuswertungsDialog::verlaufGewuenscht, this, [this] { verlaufsfenster().anzeigen(); });
         tk::releaseScreenPictureWhenClosed(m_auswertung.get());
         bildschirmplatz::imBildschirmHalten(m_auswertung.get());

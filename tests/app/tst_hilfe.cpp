@@ -235,8 +235,10 @@ void TestHilfe::beispieleFolgenDenRegeln()
             w->show();
         }
         QVERIFY(w);
-        w->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(w));
+        // As the pupil's click does: the evaluation belongs to the main window, and activateWindow() would do nothing
+        // on a window whose own dialog is active.
+        w->windowHandle()->requestActivate();
+        QTRY_COMPARE(QApplication::activeWindow(), w);
         QTest::keyClick(w, Qt::Key_F1);
         all << shownHelp();
     }
