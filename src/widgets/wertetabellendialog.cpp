@@ -262,8 +262,11 @@ void WertetabellenDialog::markiereGegebeneSpalten(bool an)
                 e->setPalette(QPalette());
                 continue;
             }
+            // The light marking takes dark text with it: under a dark colour scheme the scheme's light text would
+            // vanish on it.
             QPalette farben = e->palette();
             farben.setColor(QPalette::Base, kMarkierung);
+            farben.setColor(QPalette::Text, Qt::black);
             e->setPalette(farben);
         }
     }

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Every window under a dark colour scheme: each label's text stands out from what is behind it on the rendered
-// window by at least 4.5 : 1, and the drawings keep their white paper.
+// Every window under a dark colour scheme: each label's text, and each value in an answer box, stands out from what is
+// behind it on the rendered window by at least 4.5 : 1, and the drawings keep their white paper.
 #include "auswertungsdialog.h"
 #include "dunkel.h"
 #include "hilfefenster.h"
@@ -9,6 +9,7 @@
 
 #include <QAbstractButton>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
 
@@ -61,11 +62,11 @@ struct Messung {
 
 // The contrast of a label's text on the window's picture: the commonest colour of the label's area is what the text
 // stands on, the pixel furthest from it is the text's own colour (the middle of a stroke, not its smoothed edge).
-// Parts that another control covers are left out.
-Messung miss(const QImage &bild, QWidget *fenster, QLabel *label)
+// Parts that another control covers are left out. `innen` is the part of the label (or box) that is measured.
+Messung miss(const QImage &bild, QWidget *fenster, QWidget *label, const QRect &innen)
 {
     const qreal dpr = bild.devicePixelRatio();
-    const QRect flaeche(label->mapTo(fenster, label->contentsRect().topLeft()), label->contentsRect().size());
+    const QRect flaeche(label->mapTo(fenster, innen.topLeft()), innen.size());
     QRegion frei(flaeche);
     for (QWidget *w : fenster->findChildren<QWidget *>()) {
         if (w == label || !w->isVisibleTo(fenster) || w->isAncestorOf(label) || label->isAncestorOf(w))
@@ -116,11 +117,15 @@ private slots:
     void nebenfenster();
     void zeichnungenAufWeissemPapier_data() { eintraege_data(); }
     void zeichnungenAufWeissemPapier();
+    void eingabenHebenSichAb_data() { eintraege_data(); }
+    void eingabenHebenSichAb();
 
 private:
     // Opens the window of a menu entry with a first task and, where it has one, a first verdict, so that every label
     // that a pupil meets carries text.
     QWidget *mitAufgabe(testsupport::Programm &programm, const QByteArray &eintrag);
+    // Presses the window's check.
+    static void pruefe(QWidget *fenster);
 };
 
 void TestDunkel::initTestCase()
@@ -157,12 +162,17 @@ QWidget *TestDunkel::mitAufgabe(testsupport::Programm &programm, const QByteArra
         if (QPushButton *b = knopfMit(fenster, text))
             b->click();
     // A first check gives the verdict line its text.
+    pruefe(fenster);
+    return fenster;
+}
+
+void TestDunkel::pruefe(QWidget *fenster)
+{
     for (QPushButton *b : fenster->findChildren<QPushButton *>())
         if (b->isVisibleTo(fenster) && b->isEnabled()
             && (b->text() == QStringLiteral("&Prüfen") || b->text() == QStringLiteral("&Berechnung")))
             b->click();
     QTest::qWait(20);
-    return fenster;
 }
 
 namespace {
@@ -176,7 +186,7 @@ int pruefeLabels(QWidget *fenster, QStringList &zuBlass)
         if (!label->isVisibleTo(fenster) || label->text().trimmed().isEmpty() || label->width() < 4
             || label->height() < 4)
             continue;
-        const Messung m = miss(bild, fenster, label);
+        const Messung m = miss(bild, fenster, label, label->contentsRect());
         if (m.pixel == 0)
             continue;
         ++gemessen;
@@ -262,6 +272,45 @@ void TestDunkel::zeichnungenAufWeissemPapier()
     }
     if (gezeigt == 0)
         QSKIP("this window shows no drawing");
+}
+
+// The typed and the given values in the answer boxes stand out from the boxes by at least 4.5 : 1, the boxes that a
+// worked solution marks as given too.
+void TestDunkel::eingabenHebenSichAb()
+{
+    QFETCH(QByteArray, eintrag);
+    testsupport::Programm programm(7);
+    QWidget *fenster = mitAufgabe(programm, eintrag);
+    QVERIFY(fenster);
+    // Every box holds a value, a wrong answer is judged, and the worked solution is open where there is one.
+    for (QLineEdit *e : fenster->findChildren<QLineEdit *>())
+        if (e->isVisibleTo(fenster) && e->isEnabled() && !e->isReadOnly() && e->text().isEmpty())
+            e->setText(QStringLiteral("7"));
+    pruefe(fenster);
+    if (auto *weg = fenster->findChild<QPushButton *>(QStringLiteral("Loesungsweg"));
+        weg && weg->isVisibleTo(fenster) && weg->isEnabled())
+        weg->click();
+    QTest::qWait(20);
+    QStringList zuBlass;
+    int gemessen = 0;
+    for (QLineEdit *e : fenster->findChildren<QLineEdit *>()) {
+        if (!e->isVisibleTo(fenster) || e->text().trimmed().isEmpty() || e->width() < 12 || e->height() < 12)
+            continue;
+        // The box as it draws itself (some lie on top of each other), inside its frame and focus frame: its ground
+        // and its text.
+        const QImage bild = e->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const Messung m = miss(bild, e, e, e->rect().adjusted(4, 4, -4, -4));
+        if (m.pixel == 0)
+            continue;
+        ++gemessen;
+        if (m.kontrast < 4.5)
+            zuBlass << QStringLiteral("%1 \"%2\": text %3 on %4, contrast %5")
+                           .arg(e->objectName(), e->text().left(20), hex(m.schrift), hex(m.grund))
+                           .arg(m.kontrast, 0, 'f', 2);
+    }
+    if (gemessen == 0)
+        QSKIP("this window shows no answer box");
+    QVERIFY2(zuBlass.isEmpty(), qPrintable(zuBlass.join(u"; ")));
 }
 
 QTEST_MAIN(TestDunkel)
