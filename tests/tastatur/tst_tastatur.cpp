@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every exercise solved with the keyboard alone, as a pupil without a mouse solves it: the window is opened from the
 // main window's menus by their Alt letters, the boxes are reached with Tab, the answers typed key by key, the check
-// pressed with Enter (or Alt and the check's letter), the verdict read; a wrong answer is judged wrong the same way.
+// pressed with Enter, the verdict read; a wrong answer is checked with Alt and the check's letter and judged wrong.
 // The demonstrations are stepped through to their end with their keys, the coordinate task is clicked with the
 // keyboard's cursor. Every key goes to the window that has the focus, as the desktop sends it, so that Qt's shortcut
 // map, focus chain and event filters all take part.
@@ -333,7 +333,7 @@ void parabel(const Lage &l)
         SCHRITT(alt('n'));
         const GeradenAufgabe &h = fenster->geradenAufgabe();
         SCHRITT(fuelleAus({{kaesten[0], h.steigung()}, {kaesten[1], QStringLiteral("999")}}));
-        SCHRITT(taste(Qt::Key_Return));
+        SCHRITT(alt('p'));
         QCOMPARE(urteil->text(), QStringLiteral("m ist richtig c ist falsch"));
         return;
     }
@@ -383,7 +383,7 @@ void parabel(const Lage &l)
 
     SCHRITT(alt('n'));
     SCHRITT(fuelleAus(antwort(true)));
-    SCHRITT(taste(Qt::Key_Return));
+    SCHRITT(alt('p'));
     QCOMPARE(urteil->text(), allgemein ? kFalsch + QStringLiteral(": ")
                                              + loesungstext(fenster->aufgabe().erwartet(quadratisch, allgemein))
                                        : kFalsch);
@@ -415,7 +415,7 @@ void schnittpunkt(const Lage &l)
 
     SCHRITT(alt('n'));
     SCHRITT(fuelleAus(antwort(true)));
-    SCHRITT(taste(Qt::Key_Return));
+    SCHRITT(alt('p'));
     QCOMPARE(label(l, "Label2")->text(), QStringLiteral("m ist richtig c ist richtig"));
     QCOMPARE(label(l, "Label6")->text(), QStringLiteral("m ist richtig c ist falsch"));
 }
@@ -434,7 +434,7 @@ void koordinaten(const Lage &l)
     QVERIFY(zeiger);
     QLabel *urteil = label(l, "Label2");
     SCHRITT(alt('k'));
-    const auto klicke = [&](int daneben) {
+    const auto klicke = [&](int daneben, Qt::Key nimm) {
         alt('p');
         if (QTest::currentTestFailed())
             return QPoint();
@@ -449,10 +449,10 @@ void koordinaten(const Lage &l)
             taste(stelle.x() > 0 ? Qt::Key_Right : Qt::Key_Left);
         for (int i = 0; i < std::abs(stelle.y()) / 2; ++i)
             taste(stelle.y() > 0 ? Qt::Key_Up : Qt::Key_Down);
-        taste(Qt::Key_Return);
+        taste(nimm);
         return stelle;
     };
-    const QPoint richtig = klicke(0);
+    const QPoint richtig = klicke(0, Qt::Key_Return);
     if (QTest::currentTestFailed())
         return;
     QCOMPARE(zeiger->halbe(), richtig);
@@ -460,7 +460,7 @@ void koordinaten(const Lage &l)
     SCHRITT(l.berichte.erwarte(true));
     SCHRITT(loesungswegPerTaste(l.fenster, 'w', {}));
 
-    const QPoint falsch = klicke(1);
+    const QPoint falsch = klicke(1, Qt::Key_Space);
     if (QTest::currentTestFailed())
         return;
     QCOMPARE(zeiger->halbe(), falsch);
@@ -486,7 +486,7 @@ void ungleichungen(const Lage &l)
         if (falsch)
             felder[2].text = QStringLiteral("y<999");
         SCHRITT(fuelleAus(felder));
-        SCHRITT(taste(Qt::Key_Return));
+        SCHRITT(falsch ? alt('p') : taste(Qt::Key_Return));
         QVERIFY(tabelle->isVisible());
         const auto geraden = fenster->aufgabe().geraden();
         for (int i = 0; i < 3; ++i)
@@ -533,7 +533,7 @@ void wertetabelle(const Lage &l)
     SCHRITT(alt('n'));
     const QList<Feld> falsch = antwort(true);
     SCHRITT(fuelleAus(falsch));
-    SCHRITT(taste(Qt::Key_Return));
+    SCHRITT(alt('p'));
     const int spalte = int(std::find(std::begin(yNamen), std::end(yNamen), falsch.first().box->objectName().toLatin1())
                            - std::begin(yNamen))
                      + 1;
@@ -566,7 +566,7 @@ void quadratgleichung(const Lage &l)
 
     SCHRITT(alt('n'));
     SCHRITT(fuelleAus({{x1, fenster->aufgabe().x1()}, {x2, QStringLiteral("999")}}));
-    SCHRITT(taste(Qt::Key_Return));
+    SCHRITT(alt('p'));
     QCOMPARE(label(l, "Label9")->text(), kFalsch);
     SCHRITT(l.berichte.erwarte(false));
 }
@@ -608,7 +608,7 @@ void dreieck(const Lage &l)
     QList<Feld> anders = antwort();
     anders.first().text.prepend(u'+');
     SCHRITT(fuelleAus(anders));
-    SCHRITT(taste(Qt::Key_Return));
+    SCHRITT(alt('p'));
     const int erste = int(std::find(std::begin(boxen), std::end(boxen), anders.first().box->objectName().toLatin1())
                           - std::begin(boxen));
     const auto hinweis = fenster->aufgabe().formhinweis(erste, anders.first().text);
@@ -626,8 +626,9 @@ void rechnen(const Lage &l)
     static const char *const feldNamen[4] = {"Feld1", "Feld2", "Feld3", "Feld4"};
     static const char *const wahlNamen[3] = {"Wahl1", "Wahl2", "Wahl3"};
 
-    // Chooses `wahl` (or nothing, -1) and types the texts into the boxes the choice uses; then checks.
-    const auto antworte = [&](int wahl, const QStringList &texte) {
+    // Chooses `wahl` (or nothing, -1) and types the texts into the boxes the choice uses; then checks with Enter or
+    // Alt+P.
+    const auto antworte = [&](int wahl, const QStringList &texte, bool mitAlt) {
         const Rechenaufgabe *a = fenster->aufgabe();
         if (wahl >= 0) {
             QVERIFY2(fokusName() == QStringLiteral("Wahl1"),
@@ -649,7 +650,7 @@ void rechnen(const Lage &l)
             return;
         }
         SCHRITT(fuelleAus(felder, wahl >= 0));
-        SCHRITT(taste(Qt::Key_Return));
+        SCHRITT(mitAlt ? alt('p') : taste(Qt::Key_Return));
     };
 
     // The window poses a task as it opens, the cursor at its first answer.
@@ -659,7 +660,7 @@ void rechnen(const Lage &l)
     QStringList richtig;
     for (const Loesungsweg::Eingabe &e : weg.eingaben)
         richtig << e.text;
-    SCHRITT(antworte(wahl, richtig));
+    SCHRITT(antworte(wahl, richtig, false));
     QCOMPARE(meldung->text(), kRichtig);
     SCHRITT(l.berichte.erwarte(true));
     SCHRITT(loesungswegPerTaste(l.fenster, 'w', richtig));
@@ -698,7 +699,7 @@ void rechnen(const Lage &l)
             if (a->felderFuerWahl(falscheWahl).value(i))
                 falsch << jeBox[i];
     }
-    SCHRITT(antworte(falscheWahl, falsch));
+    SCHRITT(antworte(falscheWahl, falsch, true));
     const Pruefung erwartet = a->pruefe(fenster->eingaben(), falscheWahl);
     QVERIFY2(erwartet.beurteilt() && !erwartet.richtig(), qPrintable(erwartet.meldung));
     QCOMPARE(meldung->text(), erwartet.meldung);
@@ -747,7 +748,7 @@ void vorfuehrung(const Lage &l)
     QCOMPARE(fenster->beispiel()->aufgabe(), zweites);
 
     SCHRITT(fuelleAus(eigene));
-    SCHRITT(taste(Qt::Key_Return));
+    SCHRITT(alt('b'));
     QCOMPARE(label(l, "Meldung")->text(), QString());
     QCOMPARE(fenster->beispiel()->aufgabe(), erstes);
     QCOMPARE(label(l, "Aufgabe")->text(), erstes);
