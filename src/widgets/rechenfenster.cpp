@@ -15,12 +15,14 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QSpacerItem>
 #include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
 
 constexpr int kWahlen = 3;
+constexpr int kFeldHoechstbreite = 560;
 
 } // namespace
 
@@ -83,6 +85,8 @@ RechenFenster::RechenFenster(const Umgebung &umgebung, const Art &art, std::uniq
         feld->setFont(gross);
         feld->setMaxLength(tk::kAntwortlaenge);
         feld->setMinimumWidth(220);
+        // Maximised on a wide screen, a box stays as wide as an answer needs, with what closes it ("}") beside it.
+        feld->setMaximumWidth(kFeldHoechstbreite);
         name->setBuddy(feld);
         raster->addWidget(name, i, 0, Qt::AlignRight);
         raster->addWidget(feld, i, 1);
@@ -95,6 +99,8 @@ RechenFenster::RechenFenster(const Umgebung &umgebung, const Art &art, std::uniq
         m_felder.append(feld);
         m_feldDanach.append(danach);
     }
+    // The room a box may not take goes beside the boxes.
+    raster->addItem(new QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Minimum), 0, 3);
     m_spalte->addLayout(raster);
 
     m_meldung = fensterteile::meldungszeile(this, "Meldung", tk::font(QStringLiteral("MS Sans Serif"), 16, true));
@@ -112,6 +118,9 @@ RechenFenster::RechenFenster(const Umgebung &umgebung, const Art &art, std::uniq
     m_schliessen = fensterteile::schliessknopf(this);
     for (QPushButton *k : {m_pruefen, m_neu, m_loesungswegKnopf, m_hilfe, m_schliessen})
         knoepfe->addWidget(k);
+    // A window taller than its lines need (maximised) keeps the lines together under the task and the buttons at the
+    // bottom, rather than spreading the lines over the height.
+    m_spalte->addStretch(1);
     m_spalte->addLayout(knoepfe);
     m_spalte->setSizeConstraint(QLayout::SetMinimumSize);
 
