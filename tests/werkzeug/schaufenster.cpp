@@ -5,7 +5,9 @@
 //
 // A step presses a button by its objectName ("Neu", "Weiter", "Pruefen"), types into a box ("Feld1=3/4"), or checks
 // a choice ("Wahl2"). "Loesungsweg" also saves the worked solution beside the picture (<picture>-loesungsweg.png);
-// "groesse=WxH" resizes the window; "fenster=<objectName>" goes on in another top-level window (one a step opened); "schwer" and "leicht" set the difficulty before the window opens; "dunkel" gives the application a dark colour scheme.
+// "groesse=WxH" resizes the window; "maximiert" maximises it and "normal" shows it unmaximised (as the window manager
+// does, on a real X server); "fenster=<objectName>" goes on in another top-level window (one a step opened); "schwer"
+// and "leicht" set the difficulty before the window opens; "dunkel" gives the application a dark colour scheme.
 // Runs on any platform, offscreen too (QT_QPA_PLATFORM=offscreen).
 #include "../alle/dunkel.h"
 #include "anwendung.h"
@@ -61,6 +63,12 @@ int main(int argc, char *argv[])
             } else if (auto *feld = fenster->findChild<QLineEdit *>(name)) {
                 testsupport::typeInto(feld, wert);
             }
+        } else if (s == QLatin1String("maximiert")) {
+            fenster->showMaximized();
+            QTest::qWait(300);
+        } else if (s == QLatin1String("normal")) {
+            fenster->showNormal();
+            QTest::qWait(300);
         } else if (auto *knopf = fenster->findChild<QAbstractButton *>(s)) {
             knopf->click();
         }
