@@ -303,6 +303,7 @@ Startseite::Startseite(QWidget *parent)
         kachel->setIconSize(QSize(kSymbol, kSymbol));
         kachel->setEnabled(platz.fabrik != nullptr);
         m_titel.insert(name, titel);
+        m_beschriftung.insert(name, umbrochen(titel, kachel->fontMetrics(), kKachelBreite - kSymbol - 30));
         m_kacheln.insert(name, kachel);
         m_gruppen[gruppeVon.value(ober)].kacheln.append(kachel);
         connect(kachel, &QToolButton::clicked, this, [this, &platz] { emit gewaehlt(platz); });
@@ -326,8 +327,7 @@ void Startseite::zeigeBilanz(const QHash<QString, std::pair<int, int>> &bilanz, 
                                   ? QStringLiteral("Noch nicht geübt")
                                   : QStringLiteral("Zuletzt %1 von %2 richtig").arg(richtig).arg(richtig + falsch);
         const QString titel = m_titel.value(it.key());
-        const int platz = kKachelBreite - kSymbol - 30;
-        it.value()->setText(umbrochen(titel, it.value()->fontMetrics(), platz) + u'\n' + stand);
+        it.value()->setText(m_beschriftung.value(it.key()) + u'\n' + stand);
         it.value()->setAccessibleName(titel);
         it.value()->setAccessibleDescription(stand);
         it.value()->setToolTip(QStringLiteral("Öffnet „%1“").arg(titel));
