@@ -51,9 +51,11 @@ SchnittpunktFenster::SchnittpunktFenster(const Umgebung &umgebung, QWidget *pare
     m_pruefen = tk::button(knoepfe, "Button5", {2, 0, 65, 33}, QStringLiteral("&Prüfen"), font());
     m_neu = tk::button(knoepfe, "Button2", {69, 0, 57, 33}, QStringLiteral("&Neu"), font());
     m_schliessen = tk::button(knoepfe, "Button6", {128, 0, 65, 33}, QStringLiteral("&ESC"), font());
-    m_meldungF = new tk::Label(m_leiste, "Label2", {8, 69, 647, 24}, urteilstext::mUndCGekuerzt,
+    // The verdict for g right below the one for f, in the panel's last pixels, far enough down that the small letters
+    // stay clear of the large ones' descenders ("richtig").
+    m_meldungF = new tk::Label(m_leiste, "Label2", {8, 67, 647, 24}, urteilstext::mUndCGekuerzt,
                                tk::font(QStringLiteral("System"), 19, true), true);
-    m_meldungG = new tk::Label(m_leiste, "Label6", {9, 86, 3, 19}, QString(), font(), true);
+    m_meldungG = new tk::Label(m_leiste, "Label6", {9, 89, 3, 19}, QString(), font(), true);
     // The wanted form of right values, one line for each line f and g, right of the verdicts.
     m_formhinweis = new tk::Label(m_leiste, "Formhinweis", {236, 70, 516, 36}, QString(), font(), false);
     m_formhinweis->setAlignment(Qt::AlignLeft | Qt::AlignTop);
