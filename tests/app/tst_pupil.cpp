@@ -492,6 +492,7 @@ bool TestPupil::quadratisch(const ParabelFenster *parabel) const
     case ParabelFenster::DemoExponentialfunktionen:
         return false;
     case ParabelFenster::Geraden:
+    case ParabelFenster::Exponentialfunktionen:
         break;
     }
     return m_quadratisch;
