@@ -115,6 +115,8 @@ void TestGleichungssystemFenster::nurMitDerTastatur()
     for (const char *zeile : {"genau eine Lösung: x = 1, y = 3", "Gleichsetzen: 2x + 1 = −x + 4   | + x − 1",
                               "3x = 3   | : 3", "x = 1 in I einsetzen: y = 2 · 1 + 1 = 3", "L = {(1 | 3)}"})
         QVERIFY2(text.contains(QString::fromUtf8(zeile)), zeile);
+    // Esc goes to the active window, as a key the pupil presses does: under load the solution may not be active yet.
+    QTRY_VERIFY(weg->isActiveWindow());
     QTest::keyClick(weg, Qt::Key_Escape);
     QTRY_VERIFY(!weg->isVisible());
     QVERIFY(m_fenster->isVisible());

@@ -214,8 +214,11 @@ void TestRechenfenster::nurMitDerTastatur()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_W, Qt::AltModifier);
     auto *weg = fenster->findChild<LoesungswegFenster *>();
     QTRY_VERIFY(weg && weg->isVisible());
+    // Esc goes to the active window, as a key the pupil presses does: under load the solution may not be active yet.
+    QTRY_VERIFY(weg->isActiveWindow());
     QTest::keyClick(weg, Qt::Key_Escape);
     QTRY_VERIFY(!weg->isVisible());
+    QVERIFY(fenster->isVisible());
 }
 
 QTEST_MAIN(TestRechenfenster)
