@@ -40,13 +40,12 @@ QSettings einstellungen()
 
 Anwendung::Anwendung(Zufall &zufall, tk::Dialogfuehrung &dialoge, const QString &verlaufsordner)
     : m_umgebung{zufall, dialoge, m_schwierigkeit}
+    , m_verlauf(std::make_unique<Verlauf>(
+          verlaufsordner.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
+                                   : verlaufsordner))
     , m_punktestand(std::make_unique<Punktestand>())
     , m_hauptfenster(std::make_unique<Hauptfenster>())
 {
-    // The history is opened once the main window is built: by then its driver has been loaded beside it.
-    m_treiberVorlauf.abwarten();
-    m_verlauf = std::make_unique<Verlauf>(
-        verlaufsordner.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) : verlaufsordner);
     ressourcenEinbinden();
     vorlesen::einrichten();
     connect(m_hauptfenster.get(), &Hauptfenster::uebungGewaehlt, this, &Anwendung::oeffne);

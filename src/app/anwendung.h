@@ -5,7 +5,6 @@
 
 #include "uebung.h"
 #include "uebungsregister.h"
-#include "verlauf.h"
 
 #include <QElapsedTimer>
 #include <QHash>
@@ -19,6 +18,7 @@ class AuswertungsDialog;
 class Hauptfenster;
 class HilfeFenster;
 class Punktestand;
+class Verlauf;
 class VerlaufsFenster;
 
 class Anwendung : public QObject
@@ -62,8 +62,6 @@ private:
 
     Schwierigkeit m_schwierigkeit = Schwierigkeit::Mittel;
     Umgebung m_umgebung;
-    // Made first, so that the driver loads while the main window is built.
-    TreiberVorlauf m_treiberVorlauf;
     std::unique_ptr<Verlauf> m_verlauf;
     std::unique_ptr<Punktestand> m_punktestand;
     std::unique_ptr<Hauptfenster> m_hauptfenster;

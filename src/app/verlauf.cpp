@@ -99,25 +99,6 @@ QString csvFeld(QString text)
 
 } // namespace
 
-TreiberVorlauf::TreiberVorlauf()
-    : m_faden([name = QStringLiteral("treiber-vorlauf-%1").arg(reinterpret_cast<quintptr>(this), 0, 16)] {
-        // Loading the plugin and the SQLite library is most of what opening the history costs. A connection may
-        // only be used in the thread that made it, so this one is made and removed here; the plugin itself is
-        // shared, and Qt hands it to the main thread.
-        if (!QSqlDatabase::isDriverAvailable(kTreiber))
-            return;
-        QSqlDatabase::addDatabase(kTreiber, name);
-        QSqlDatabase::removeDatabase(name);
-    })
-{
-}
-
-void TreiberVorlauf::abwarten()
-{
-    if (m_faden.joinable())
-        m_faden.join();
-}
-
 Verlauf::Verlauf(const QString &ordner, QObject *parent)
     : Verlauf(ordner, kWartezeitMs, parent)
 {

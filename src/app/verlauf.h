@@ -20,7 +20,6 @@
 #include <QObject>
 #include <QString>
 
-#include <thread>
 #include <utility>
 
 class QIODevice;
@@ -36,21 +35,6 @@ struct Verlaufseintrag {
     double sekunden = 0; // time spent on it
 };
 struct Tageszahl { QDate tag; QString uebung; int richtig = 0; int falsch = 0; };
-
-// Loads the database driver on another core while the caller goes on (the start-up builds its main window
-// meanwhile), so that a history opened afterwards finds it ready; waits for that work when destroyed.
-class TreiberVorlauf
-{
-public:
-    TreiberVorlauf();
-    ~TreiberVorlauf() = default;
-    TreiberVorlauf(const TreiberVorlauf &) = delete;
-    TreiberVorlauf &operator=(const TreiberVorlauf &) = delete;
-    void abwarten();
-
-private:
-    std::jthread m_faden;
-};
 
 class Verlauf : public QObject
 {
