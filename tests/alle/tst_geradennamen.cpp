@@ -166,9 +166,8 @@ void TestGeradennamen::farbfelder()
     QFETCH(QByteArray, wort);
     QFETCH(QColor, farbe);
     testsupport::Programm programm(9);
-    programm.waehle(eintrag.constData());
-    QWidget *fenster = programm.fenster<QWidget>(eintrag.constData());
-    QVERIFY(QTest::qWaitForWindowExposed(fenster));
+    QWidget *fenster = programm.zeige<QWidget>(eintrag.constData());
+    QVERIFY(fenster);
     auto *quadrat = kind<Farbfeld>(fenster, feld.constData());
     auto *label = kind<QLabel>(fenster, wort.constData());
     QVERIFY(quadrat && label);

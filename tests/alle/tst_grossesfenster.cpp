@@ -83,10 +83,8 @@ void TestGrossesFenster::zeilenBleibenBeisammen()
     QFETCH(QByteArray, eintrag);
     QFETCH(QString, antwort);
     testsupport::Programm programm(3);
-    programm.waehle(eintrag.constData());
-    auto *fenster = programm.fenster<RechenFenster>(eintrag.constData());
+    auto *fenster = programm.zeige<RechenFenster>(eintrag.constData());
     QVERIFY(fenster);
-    QVERIFY(QTest::qWaitForWindowExposed(fenster));
     auto *feld = kind<QLineEdit>(fenster, "Feld1");
     feld->setFocus();
     QTest::keyClicks(feld, antwort);

@@ -61,10 +61,8 @@ void TestUrteilszeilen::zeilenBeruehrenSichNicht()
     testsupport::Programm programm(5);
     if (dunkel)
         dunkel::anwenden();
-    programm.waehle("SchnittpunktvonGeraden1");
-    auto *fenster = programm.fenster<SchnittpunktFenster>("SchnittpunktvonGeraden1");
+    auto *fenster = programm.zeige<SchnittpunktFenster>("SchnittpunktvonGeraden1");
     QVERIFY(fenster);
-    QVERIFY(QTest::qWaitForWindowExposed(fenster));
     {
         // f through (-2 | 1) and (2 | 3), g through (-2 | 0) and (2 | 1): both right verdicts say "richtig", whose
         // g hangs below the line.

@@ -395,9 +395,8 @@ private slots:
     void regionIsTheSolutions()
     {
         Programm seeded(20261215);
-        seeded.waehle("Ungleichungen1");
-        auto *dialog = seeded.fenster<UngleichungsDialog>("Ungleichungen1");
-        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        auto *dialog = seeded.zeige<UngleichungsDialog>("Ungleichungen1");
+        QVERIFY(dialog);
         auto *bild = kind<tk::ImageControl>(dialog, "Image1");
         // The white boxes of the axes' "1" labels.
         const QRegion schriften = QRegion(194, 172, 18, 24) + QRegion(154, 130, 16, 24);

@@ -150,10 +150,8 @@ void TestZoom::parabel()
     QFETCH(QSize, size);
     QFETCH(qreal, scale);
     Programm programm;
-    programm.waehle("Normalparabel");
-    auto *parabel = programm.fenster<ParabelFenster>("Normalparabel");
+    auto *parabel = programm.zeige<ParabelFenster>("Normalparabel");
     QVERIFY(parabel);
-    QVERIFY(QTest::qWaitForWindowExposed(parabel));
     {
         testsupport::ScriptedDraws draws(programm, {0, 3, 7, 2});
         QTest::mouseClick(kind<QPushButton>(parabel, "button3"), Qt::LeftButton);
@@ -177,10 +175,8 @@ void TestZoom::parabel()
 void TestZoom::schnittpunkt()
 {
     Programm programm;
-    programm.waehle("SchnittpunktvonGeraden1");
-    auto *gleichung = programm.fenster<SchnittpunktFenster>("SchnittpunktvonGeraden1");
+    auto *gleichung = programm.zeige<SchnittpunktFenster>("SchnittpunktvonGeraden1");
     QVERIFY(gleichung);
-    QVERIFY(QTest::qWaitForWindowExposed(gleichung));
     {
         testsupport::ScriptedDraws draws(programm, {3, 6, 7, 8, 5, 7, 8, 5});
         QTest::mouseClick(kind<QPushButton>(gleichung, "Button2"), Qt::LeftButton);

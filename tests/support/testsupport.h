@@ -72,6 +72,18 @@ public:
         Uebung *u = m_anwendung.uebung(QString::fromLatin1(eintrag));
         return u ? dynamic_cast<Fenster *>(u->fenster()) : nullptr;
     }
+    // Chooses a menu entry and returns its window once it is on screen (null, and the test warned, if it is not).
+    template <class Fenster>
+    Fenster *zeige(const char *eintrag)
+    {
+        waehle(eintrag);
+        Fenster *f = fenster<Fenster>(eintrag);
+        if (!f || !QTest::qWaitForWindowExposed(f)) {
+            qWarning("the window of %s is not on screen", eintrag);
+            return nullptr;
+        }
+        return f;
+    }
     // The next draws, for the rest of the test or until they are used up.
     void skript(const std::vector<std::int32_t> &zuege) { m_skript.setzeSkript(zuege); }
 
