@@ -150,6 +150,8 @@ VerlaufsFenster::VerlaufsFenster(Verlauf &verlauf, tk::Dialogfuehrung &dialoge, 
 {
     setObjectName(QStringLiteral("Verlaufsfenster"));
     setWindowTitle(QStringLiteral("Verlauf aller Antworten"));
+    // A long history reads better on the whole screen: a dialog gets no maximise button of its own.
+    setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
     auto *spalte = new QVBoxLayout(this);
 
     m_ort = new QLabel(this);
