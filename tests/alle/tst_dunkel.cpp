@@ -103,6 +103,14 @@ QString hex(QRgb c)
     return QStringLiteral("#%1").arg(c & 0xffffff, 6, 16, QLatin1Char('0'));
 }
 
+// One line of the failure message for a text measured too pale.
+QString zuBlassBefund(const QString &name, const QString &text, const Messung &m)
+{
+    return QStringLiteral("%1 \"%2\": text %3 on %4, contrast %5")
+        .arg(name, text, hex(m.schrift), hex(m.grund))
+        .arg(m.kontrast, 0, 'f', 2);
+}
+
 } // namespace
 
 class TestDunkel : public QObject
@@ -191,9 +199,7 @@ int pruefeLabels(QWidget *fenster, QStringList &zuBlass)
             continue;
         ++gemessen;
         if (m.kontrast < 4.5)
-            zuBlass << QStringLiteral("%1 \"%2\": text %3 on %4, contrast %5")
-                           .arg(label->objectName(), label->text().left(40), hex(m.schrift), hex(m.grund))
-                           .arg(m.kontrast, 0, 'f', 2);
+            zuBlass << zuBlassBefund(label->objectName(), label->text().left(40), m);
     }
     return gemessen;
 }
@@ -304,9 +310,7 @@ void TestDunkel::eingabenHebenSichAb()
             continue;
         ++gemessen;
         if (m.kontrast < 4.5)
-            zuBlass << QStringLiteral("%1 \"%2\": text %3 on %4, contrast %5")
-                           .arg(e->objectName(), e->text().left(20), hex(m.schrift), hex(m.grund))
-                           .arg(m.kontrast, 0, 'f', 2);
+            zuBlass << zuBlassBefund(e->objectName(), e->text().left(20), m);
     }
     if (gemessen == 0)
         QSKIP("this window shows no answer box");
