@@ -538,38 +538,30 @@ QHash<QString, std::pair<int, int>> Verlauf::bilanz(int anzahl) const
         return ergebnis;
     QSqlError fehler;
     {
-        const QSqlDatabase db = QSqlDatabase::database(m_verbindung, false);
-        // Exercise by exercise along the index: a few look-ups each, however long the history.
-        QSqlQuery naechste(db);
-        naechste.setForwardOnly(true);
-        naechste.prepare(QStringLiteral("SELECT uebung FROM antwort WHERE uebung > ? ORDER BY uebung LIMIT 1"));
-        QSqlQuery zaehle(db);
-        zaehle.setForwardOnly(true);
-        zaehle.prepare(QStringLiteral("SELECT sum(richtig), count(*) FROM (SELECT richtig FROM antwort WHERE uebung = ? "
-                                      "ORDER BY zeit DESC, id DESC LIMIT ?)"));
-        QString uebung = QStringLiteral("");
-        for (;;) {
-            naechste.bindValue(0, uebung);
-            if (!naechste.exec()) {
-                fehler = naechste.lastError();
-                break;
+        QSqlQuery q(QSqlDatabase::database(m_verbindung, false));
+        q.setForwardOnly(true);
+        // One statement, so that the start page costs one round through the driver however many exercises the
+        // pupil has tried: the exercises are found by skipping along the index from one name to the next, and each
+        // one's last answers are read off the same index backwards, never the whole history.
+        q.prepare(QStringLiteral(
+            "WITH RECURSIVE uebungen(name) AS ("
+            " SELECT min(uebung) FROM antwort"
+            " UNION ALL SELECT (SELECT min(uebung) FROM antwort WHERE uebung > name) FROM uebungen"
+            " WHERE name IS NOT NULL) "
+            "SELECT name,"
+            " (SELECT sum(richtig) FROM (SELECT richtig FROM antwort WHERE uebung = name"
+            " ORDER BY zeit DESC, id DESC LIMIT :anzahl)),"
+            " (SELECT count(*) FROM (SELECT 1 FROM antwort WHERE uebung = name"
+            " ORDER BY zeit DESC, id DESC LIMIT :anzahl)) "
+            "FROM uebungen WHERE name IS NOT NULL"));
+        q.bindValue(QStringLiteral(":anzahl"), anzahl);
+        if (q.exec()) {
+            while (q.next()) {
+                const int richtig = q.value(1).toInt();
+                ergebnis.insert(q.value(0).toString(), {richtig, q.value(2).toInt() - richtig});
             }
-            if (!naechste.next()) {
-                fehler = naechste.lastError();
-                break;
-            }
-            uebung = naechste.value(0).toString();
-            naechste.finish();
-            zaehle.bindValue(0, uebung);
-            zaehle.bindValue(1, anzahl);
-            if (!zaehle.exec() || !zaehle.next()) {
-                fehler = zaehle.lastError();
-                break;
-            }
-            const int richtig = zaehle.value(0).toInt();
-            ergebnis.insert(uebung, {richtig, zaehle.value(1).toInt() - richtig});
-            zaehle.finish();
         }
+        fehler = q.lastError();
     }
     if (fehler.isValid()) {
         ergebnis.clear();

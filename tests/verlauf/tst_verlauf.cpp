@@ -328,7 +328,7 @@ void TestVerlauf::bilanzOverTheLastAnswersOfEachExercise()
     liste.append(eintrag(QStringLiteral("2026-02-03T10:00:00.000Z"), QStringLiteral("Geraden1"), true));
     liste.append(eintrag(QStringLiteral("2026-02-01T10:00:00.000Z"), QStringLiteral("Geraden1"), false));
     liste.append(eintrag(QStringLiteral("2026-02-02T10:00:00.000Z"), QStringLiteral("Geraden1"), false));
-    // An exercise whose name sorts before and one after, with the empty name that starts the walk along the index.
+    // An exercise whose name sorts first and one whose name sorts last: the walk along the index starts and ends there.
     liste.append(eintrag(QStringLiteral("2026-02-02T10:00:00.000Z"), QStringLiteral("A"), true));
     liste.append(eintrag(QStringLiteral("2026-02-02T10:00:00.000Z"), QStringLiteral("Zz"), false));
     QVERIFY(verlauf.erfasseAlle(liste));
