@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The start-up comparison: the program's start-up against a bare Qt Widgets program (one maximised main window
-// with a menu), both built with the benchmarks and started alternately in one run, until each main window has been
-// painted (peak resident memory 300 ms later, when the program has finished its start-up); the medians and ratios.
+// with a menu), both built with the benchmarks and started alternately in one run, until each main window begins its
+// first paint, or until that first frame is painted whole (peak resident memory 300 ms later, when the program has
+// finished its start-up); the medians and ratios.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -20,7 +21,7 @@ extern char **environ;
 namespace {
 
 struct Start {
-    double ms = 0;       // from the start of the process to its main window painted
+    double ms = 0;       // from the start of the process to its main window shown (or painted whole)
     double peakMiB = 0;  // peak resident memory of the process, 300 ms after that
 };
 
@@ -29,7 +30,7 @@ std::filesystem::path besideMe(const char *name)
     return std::filesystem::read_symlink("/proc/self/exe").parent_path() / name;
 }
 
-Start run(const std::filesystem::path &program)
+Start run(const std::filesystem::path &program, bool wholeFrame)
 {
     int out[2];
     if (pipe(out) != 0)
@@ -39,7 +40,8 @@ Start run(const std::filesystem::path &program)
     posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
     posix_spawn_file_actions_addclose(&actions, out[0]);
     const std::string path = program.string();
-    char *argv[] = {const_cast<char *>(path.c_str()), nullptr};
+    char wholeFrameOption[] = "--whole-frame";
+    char *argv[] = {const_cast<char *>(path.c_str()), wholeFrame ? wholeFrameOption : nullptr, nullptr};
     const auto begin = std::chrono::steady_clock::now();
     pid_t pid = 0;
     const int spawned = posix_spawn(&pid, path.c_str(), &actions, nullptr, argv, environ);
@@ -79,15 +81,16 @@ static void BM_StartupAgainstBareQt(benchmark::State &state)
     const auto program = besideMe("murvantel_start");
     const auto bare = besideMe("bare_qt");
     const int rounds = static_cast<int>(state.range(0));
+    const bool wholeFrame = state.range(1) != 0;
     std::vector<double> programMs, bareMs, programMiB, bareMiB, pairRatios;
     for (auto _ : state) {
-        run(bare); // one start of each to warm the file cache, not counted
-        run(program);
+        run(bare, wholeFrame); // one start of each to warm the file cache, not counted
+        run(program, wholeFrame);
         for (int i = 0; i < rounds; ++i) {
             // Alternating, and each pair in the other order every second round.
             const bool programFirst = i % 2 == 1;
-            const Start a = run(programFirst ? program : bare);
-            const Start b = run(programFirst ? bare : program);
+            const Start a = run(programFirst ? program : bare, wholeFrame);
+            const Start b = run(programFirst ? bare : program, wholeFrame);
             const Start &p = programFirst ? a : b, &q = programFirst ? b : a;
             if (p.ms <= 0 || q.ms <= 0) {
                 state.SkipWithError("a start-up probe did not show its window");
@@ -110,8 +113,10 @@ static void BM_StartupAgainstBareQt(benchmark::State &state)
     state.counters["program_MiB"] = pr;
     state.counters["bare_MiB"] = br;
     state.counters["memory_ratio"] = pr / br;
-    std::printf("Start-up to the main window shown (medians of %d alternating pairs): Murvantel %.1f ms, bare Qt %.1f ms, "
+    std::printf("Start-up to the main window %s (medians of %d alternating pairs): Murvantel %.1f ms, bare Qt %.1f ms, "
                 "ratio %.2f (pair by pair); peak memory %.1f MiB against %.1f MiB, ratio %.2f\n",
-                rounds, pm, bm, ratio, pr, br, pr / br);
+                wholeFrame ? "painted whole" : "shown", rounds, pm, bm, ratio, pr, br, pr / br);
 }
-BENCHMARK(BM_StartupAgainstBareQt)->Arg(41)->Iterations(1)->Unit(benchmark::kMillisecond);
+// Second argument 0: to the first paint of the main window (the start-up's target); 1: to that first frame painted
+// whole, which adds the drawing of everything in it (for the program, the start page).
+BENCHMARK(BM_StartupAgainstBareQt)->Args({41, 0})->Args({41, 1})->Iterations(1)->Unit(benchmark::kMillisecond);

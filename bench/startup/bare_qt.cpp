@@ -13,7 +13,7 @@ int main(int argc, char *argv[])
     window.setWindowTitle(QStringLiteral("Leer"));
     QMenu *menu = window.menuBar()->addMenu(QStringLiteral("&Datei"));
     menu->addAction(QStringLiteral("B&eenden"));
-    FirstPaint probe(&window);
+    FirstPaint probe(&window, argc, argv);
     window.showMaximized();
     return app.exec();
 }

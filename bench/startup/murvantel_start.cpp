@@ -16,7 +16,7 @@ int main(int argc, char *argv[])
     Uhrzufall zufall;
     tk::Dialogfuehrung dialoge;
     Anwendung anwendung(zufall, dialoge);
-    FirstPaint probe(&anwendung.hauptfenster());
+    FirstPaint probe(&anwendung.hauptfenster(), argc, argv);
     anwendung.hauptfenster().showMaximized();
     return app.exec();
 }

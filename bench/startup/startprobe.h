@@ -10,13 +10,20 @@
 #include <QWidget>
 
 #include <cstdio>
+#include <cstring>
 
 // Writes "shown" when `window` is painted for the first time, then "peak <kB>" and ends the event loop.
+//
+// By default "shown" is written as the first paint begins: the window is on screen and the program's start-up is
+// over. With --whole-frame it is written once that first frame has been painted whole, children and all, and handed
+// to the window system: what the pupil waits for, including the drawing of the start page.
 class FirstPaint : public QObject
 {
 public:
-    explicit FirstPaint(QWidget *window)
+    FirstPaint(QWidget *window, int argc, char *argv[])
     {
+        for (int i = 1; i < argc; ++i)
+            m_wholeFrame = m_wholeFrame || std::strcmp(argv[i], "--whole-frame") == 0;
         window->installEventFilter(this);
     }
 
@@ -25,27 +32,37 @@ protected:
     {
         if (event->type() == QEvent::Paint && !m_seen) {
             m_seen = true;
-            // The window is being painted: it is on screen. The peak memory is taken a little later, once the
-            // program has done all of its start-up.
-            std::puts("shown");
-            std::fflush(stdout);
-            QTimer::singleShot(300, [] {
-                long peak = 0; // VmHWM, kB
-                if (std::FILE *status = std::fopen("/proc/self/status", "r")) {
-                    char line[256];
-                    while (std::fgets(line, sizeof line, status))
-                        if (std::sscanf(line, "VmHWM: %ld", &peak) == 1)
-                            break;
-                    std::fclose(status);
-                }
-                std::printf("peak %ld\n", peak);
-                std::fflush(stdout);
-                QCoreApplication::quit();
-            });
+            if (m_wholeFrame)
+                // The window's children are painted and the frame flushed in this same turn of the event loop; a
+                // timer of no delay runs only after that.
+                QTimer::singleShot(0, this, &FirstPaint::shown);
+            else
+                shown();
         }
         return false;
     }
 
 private:
+    void shown()
+    {
+        std::puts("shown");
+        std::fflush(stdout);
+        // The peak memory is taken a little later, once the program has done all of its start-up.
+        QTimer::singleShot(300, [] {
+            long peak = 0; // VmHWM, kB
+            if (std::FILE *status = std::fopen("/proc/self/status", "r")) {
+                char line[256];
+                while (std::fgets(line, sizeof line, status))
+                    if (std::sscanf(line, "VmHWM: %ld", &peak) == 1)
+                        break;
+                std::fclose(status);
+            }
+            std::printf("peak %ld\n", peak);
+            std::fflush(stdout);
+            QCoreApplication::quit();
+        });
+    }
+
     bool m_seen = false;
+    bool m_wholeFrame = false;
 };
