@@ -255,6 +255,10 @@ Startseite::Startseite(QWidget *parent)
     rolle->setObjectName(QStringLiteral("StartseiteRolle"));
     rolle->setWidgetResizable(true);
     rolle->setFrameShape(QFrame::NoFrame);
+    // The tiles take the focus, not the page around them: a stop that shows nothing would cost a pupil at the
+    // keyboard a key press, and the page taking the focus whenever the window is activated would paint it anew.
+    // Tab still scrolls the focused tile into view, and Page Up and Down still reach the page.
+    rolle->setFocusPolicy(Qt::NoFocus);
     aussen->addWidget(rolle);
     auto *innen = new QWidget(rolle);
     auto *spalte = new QVBoxLayout(innen);

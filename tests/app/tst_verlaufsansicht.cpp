@@ -15,6 +15,8 @@
 #include <QPainter>
 #include <QProcess>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -27,6 +29,7 @@ class TestVerlaufsansicht : public QObject
 private slots:
     void antwortenWerdenBehalten();
     void kachelnZeigenUndOeffnen();
+    void tastaturBeginntBeiDerErstenKachel();
     void fensterZeigtDiagrammUndTabelle();
     void csvUndPdf();
     void loeschenNurNachJa();
@@ -105,6 +108,36 @@ void TestVerlaufsansicht::kachelnZeigenUndOeffnen()
     QTRY_VERIFY(programm.fenster<QWidget>("QuadratischeGleichung2")->isVisible());
     QTest::mouseClick(start->kachel(QStringLiteral("Produktzerlegung2")), Qt::LeftButton);
     QTRY_VERIFY(programm.fenster<QWidget>("Produktzerlegung2")->isVisible());
+}
+
+// A pupil at the keyboard starts on the first tile: the page around the tiles is no stop of its own, which would
+// show nothing and cost a key press.
+void TestVerlaufsansicht::tastaturBeginntBeiDerErstenKachel()
+{
+    testsupport::Programm programm(34);
+    Startseite *start = programm.hauptfenster().startseite();
+    programm.hauptfenster().show();
+    QVERIFY(QTest::qWaitForWindowActive(&programm.hauptfenster()));
+    QToolButton *erste = start->kachel(QStringLiteral("Koordinatensystem1"));
+    QTRY_COMPARE(QApplication::focusWidget(), erste);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), start->kachel(QStringLiteral("ProportiohnaleFunktionen1")));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), erste);
+    // On a small screen the page scrolls: Page Down from a tile moves it, and Tab brings the tile it reaches into view.
+    programm.hauptfenster().resize(520, 320);
+    auto *rolle = kind<QScrollArea>(start, "StartseiteRolle");
+    QTRY_VERIFY(rolle->verticalScrollBar()->maximum() > 0);
+    QTest::keyClick(erste, Qt::Key_PageDown);
+    QVERIFY(rolle->verticalScrollBar()->value() > 0);
+    QTest::keyClick(erste, Qt::Key_Backtab, Qt::ShiftModifier);
+    auto *letzte = qobject_cast<QToolButton *>(QApplication::focusWidget());
+    QVERIFY2(letzte && letzte != erste, qPrintable(QApplication::focusWidget()->objectName()));
+    const QRect sichtbar = rolle->viewport()->rect();
+    QVERIFY(sichtbar.contains(QRect(letzte->mapTo(rolle->viewport(), QPoint()), letzte->size())));
+    erste->setFocus();
+    QTest::keyClick(erste, Qt::Key_Return);
+    QTRY_VERIFY(programm.fenster<QWidget>("Koordinatensystem1")->isVisible());
 }
 
 void TestVerlaufsansicht::fensterZeigtDiagrammUndTabelle()
