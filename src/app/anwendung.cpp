@@ -40,9 +40,8 @@ QSettings einstellungen()
 
 Anwendung::Anwendung(Zufall &zufall, tk::Dialogfuehrung &dialoge, const QString &verlaufsordner)
     : m_umgebung{zufall, dialoge, m_schwierigkeit}
-    , m_verlauf(std::make_unique<Verlauf>(
-          verlaufsordner.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
-                                   : verlaufsordner))
+    , m_verlaufsordner(verlaufsordner.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
+                                                : verlaufsordner)
     , m_punktestand(std::make_unique<Punktestand>())
     , m_hauptfenster(std::make_unique<Hauptfenster>())
 {
@@ -58,11 +57,10 @@ Anwendung::Anwendung(Zufall &zufall, tk::Dialogfuehrung &dialoge, const QString 
     hilfeVerbinden(m_hauptfenster.get(), [] { return QStringLiteral("uebersicht.html"); });
     connect(m_hauptfenster.get(), &Hauptfenster::druckenGewuenscht, this,
             [this] { arbeitsblatt().anzeigen(m_schwierigkeit); });
-    bilanzZeigen();
-    connect(m_verlauf.get(), &Verlauf::erfasst, this, &Anwendung::bilanzZeigen);
-    connect(m_verlauf.get(), &Verlauf::gestoert, this, [this](const QString &meldung) {
-        m_umgebung.dialoge.nachricht(meldung, tk::MsgType::Information, tk::MsgButtons::Ok);
-    });
+    // The history is opened once the main window has gone to the window system, not before: reading it then
+    // overlaps with the window manager framing and mapping the window, and the first frame, painted only after
+    // that, still shows every tile's figures.
+    connect(m_hauptfenster.get(), &Hauptfenster::erstmalsGezeigt, this, [this] { verlauf(); });
     bildschirmplatz::imBildschirmHalten(m_hauptfenster.get());
 }
 
@@ -101,7 +99,7 @@ AuswertungsDialog &Anwendung::auswertung()
 VerlaufsFenster &Anwendung::verlaufsfenster()
 {
     if (!m_verlaufsfenster) {
-        m_verlaufsfenster = std::make_unique<VerlaufsFenster>(*m_verlauf, m_umgebung.dialoge);
+        m_verlaufsfenster = std::make_unique<VerlaufsFenster>(verlauf(), m_umgebung.dialoge);
         connect(m_verlaufsfenster.get(), &VerlaufsFenster::verlaufGeloescht, this, &Anwendung::bilanzZeigen);
         tk::releaseScreenPictureWhenClosed(m_verlaufsfenster.get());
         bildschirmplatz::imBildschirmHalten(m_verlaufsfenster.get());
@@ -120,17 +118,30 @@ ArbeitsblattDialog &Anwendung::arbeitsblatt()
     return *m_arbeitsblatt;
 }
 
+Verlauf &Anwendung::verlauf()
+{
+    if (!m_verlauf) {
+        m_verlauf = std::make_unique<Verlauf>(m_verlaufsordner);
+        connect(m_verlauf.get(), &Verlauf::erfasst, this, &Anwendung::bilanzZeigen);
+        connect(m_verlauf.get(), &Verlauf::gestoert, this, [this](const QString &meldung) {
+            m_umgebung.dialoge.nachricht(meldung, tk::MsgType::Information, tk::MsgButtons::Ok);
+        });
+        bilanzZeigen();
+    }
+    return *m_verlauf;
+}
+
 void Anwendung::verlaufsmeldungZeigen()
 {
-    if (!m_verlauf->meldung().isEmpty())
-        m_umgebung.dialoge.nachricht(m_verlauf->meldung(), tk::MsgType::Information, tk::MsgButtons::Ok);
+    if (!verlauf().meldung().isEmpty())
+        m_umgebung.dialoge.nachricht(verlauf().meldung(), tk::MsgType::Information, tk::MsgButtons::Ok);
 }
 
 void Anwendung::bilanzZeigen()
 {
     // The tiles tell of the last ten answers: enough to show a trend, few enough that practice soon shows in them.
     constexpr int kLetzte = 10;
-    m_hauptfenster->startseite()->zeigeBilanz(m_verlauf->bilanz(kLetzte), kLetzte);
+    m_hauptfenster->startseite()->zeigeBilanz(verlauf().bilanz(kLetzte), kLetzte);
 }
 
 void Anwendung::erfasse(Uebung &uebung, const Antwort &antwort)
@@ -160,7 +171,7 @@ void Anwendung::erfasse(Uebung &uebung, const Antwort &antwort)
     eintrag.richtig = antwort.richtig;
     eintrag.sekunden = uhr.isValid() ? uhr.elapsed() / 1000.0 : 0.0;
     uhr.start();
-    m_verlauf->erfasse(eintrag);
+    verlauf().erfasse(eintrag);
 }
 
 HilfeFenster &Anwendung::hilfe()

@@ -34,7 +34,8 @@ public:
     Punktestand &punktestand() { return *m_punktestand; }
     AuswertungsDialog &auswertung();
     HilfeFenster &hilfe();
-    Verlauf &verlauf() { return *m_verlauf; }
+    // The history of answers, opened on first use; the main window's first showing is one.
+    Verlauf &verlauf();
     VerlaufsFenster &verlaufsfenster();
     ArbeitsblattDialog &arbeitsblatt();
     // Tells the pupil, once, when the history could not be opened as it was (after the main window is shown).
@@ -62,6 +63,7 @@ private:
 
     Schwierigkeit m_schwierigkeit = Schwierigkeit::Mittel;
     Umgebung m_umgebung;
+    QString m_verlaufsordner;
     std::unique_ptr<Verlauf> m_verlauf;
     std::unique_ptr<Punktestand> m_punktestand;
     std::unique_ptr<Hauptfenster> m_hauptfenster;

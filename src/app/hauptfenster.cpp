@@ -104,6 +104,15 @@ QAction *Hauptfenster::eintrag(const QString &name) const
     return findChild<QAction *>(name);
 }
 
+void Hauptfenster::setVisible(bool visible)
+{
+    QMainWindow::setVisible(visible);
+    if (visible && !m_gezeigt && isVisible()) {
+        m_gezeigt = true;
+        emit erstmalsGezeigt();
+    }
+}
+
 void Hauptfenster::closeEvent(QCloseEvent *event)
 {
     QMainWindow::closeEvent(event);

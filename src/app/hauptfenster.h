@@ -25,12 +25,17 @@ public:
     // The start page in the client area: a tile for every topic.
     Startseite *startseite() const { return m_startseite; }
 
+    void setVisible(bool visible) override;
+
 signals:
     void uebungGewaehlt(const uebungsregister::Platz &platz);
     void auswertungAnzeigen();
     void auswertungLoeschen();
     void druckenGewuenscht();
     void schwierigkeitGewaehlt(Schwierigkeit schwierigkeit);
+    // The window has been handed to the window system for the first time: it is being framed and mapped, and its
+    // first frame is painted once the program is back in its event loop.
+    void erstmalsGezeigt();
 
 protected:
     // Closing the main window ends the program, whatever other windows are open.
@@ -40,4 +45,5 @@ private:
     QMenu *untermenue(QMenu *ober, const char *name, const QString &titel);
 
     Startseite *m_startseite;
+    bool m_gezeigt = false;
 };

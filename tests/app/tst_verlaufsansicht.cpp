@@ -29,6 +29,7 @@ class TestVerlaufsansicht : public QObject
 private slots:
     void antwortenWerdenBehalten();
     void kachelnZeigenUndOeffnen();
+    void ersterFrameZeigtDenVerlauf();
     void tastaturBeginntBeiDerErstenKachel();
     void fensterZeigtDiagrammUndTabelle();
     void csvUndPdf();
@@ -108,6 +109,52 @@ void TestVerlaufsansicht::kachelnZeigenUndOeffnen()
     QTRY_VERIFY(programm.fenster<QWidget>("QuadratischeGleichung2")->isVisible());
     QTest::mouseClick(start->kachel(QStringLiteral("Produktzerlegung2")), Qt::LeftButton);
     QTRY_VERIFY(programm.fenster<QWidget>("Produktzerlegung2")->isVisible());
+}
+
+// The history is read while the window system maps the main window; the first frame must still show what it holds,
+// never a page of "Noch nicht geübt" that changes a moment later.
+void TestVerlaufsansicht::ersterFrameZeigtDenVerlauf()
+{
+    testsupport::Programm programm(33);
+    {
+        // An earlier run's answers, in the file the program is about to open.
+        Verlauf frueher(programm.verlaufsordner());
+        QVERIFY(frueher.verfuegbar());
+        for (const bool richtig : {true, false, true}) {
+            Verlaufseintrag e;
+            e.zeit = QDateTime::currentDateTime();
+            e.uebung = QStringLiteral("MenuItem1");
+            e.stufe = QStringLiteral("mittel");
+            e.aufgabe = QStringLiteral("√49");
+            e.eingabe = richtig ? QStringLiteral("7") : QStringLiteral("8");
+            e.richtig = richtig;
+            QVERIFY(frueher.erfasse(e));
+        }
+    }
+    QToolButton *kachel = programm.hauptfenster().startseite()->kachel(QStringLiteral("MenuItem1"));
+
+    // What the tile says when the main window paints its first frame.
+    class ErsterFrame : public QObject
+    {
+    public:
+        explicit ErsterFrame(QToolButton *kachel) : m_kachel(kachel) {}
+        QString text;
+    protected:
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            if (event->type() == QEvent::Paint && text.isNull())
+                text = m_kachel->text();
+            return false;
+        }
+    private:
+        QToolButton *m_kachel;
+    } ersterFrame(kachel);
+    programm.hauptfenster().installEventFilter(&ersterFrame);
+    programm.hauptfenster().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&programm.hauptfenster()));
+    QTRY_VERIFY(!ersterFrame.text.isNull());
+    programm.hauptfenster().removeEventFilter(&ersterFrame);
+    QVERIFY2(ersterFrame.text.contains(QStringLiteral("Zuletzt 2 von 3 richtig")), qPrintable(ersterFrame.text));
 }
 
 // A pupil at the keyboard starts on the first tile: the page around the tiles is no stop of its own, which would
