@@ -11,6 +11,8 @@
 #include <QWindow>
 #include <QtTest>
 
+#include <optional>
+
 using testsupport::kind;
 
 namespace {
@@ -42,6 +44,29 @@ bool liegtUeber(const QWidget *oben, const QWidget *unten)
     const qsizetype o = s.indexOf(oben->winId());
     const qsizetype u = s.indexOf(unten->winId());
     return o >= 0 && u >= 0 && o > u;
+}
+
+// A click of the left mouse button at `ort` on the screen, as real input through the X server: the window manager
+// answers it as it answers a pupil. (A window's own request to be activated may be refused as focus stealing when its
+// time stamp is not newer than the active window's.)
+bool klick(QPoint ort)
+{
+    return QProcess::execute(QStringLiteral(PYTHON), {QStringLiteral(KLICK), QString::number(ort.x()),
+                                                      QString::number(ort.y())})
+           == 0;
+}
+
+// A point of `fenster`'s title bar that `verdeckt` does not cover, away from the bar's buttons at both ends.
+std::optional<QPoint> freieTitelleiste(const QWidget *fenster, const QWidget *verdeckt)
+{
+    const QRect rahmen = fenster->frameGeometry();
+    const int y = (rahmen.top() + fenster->geometry().top()) / 2;
+    const QRect frei = rahmen.adjusted(100, 0, -100, 0);
+    for (int schritt = 0; schritt <= frei.width() / 2; schritt += 20)
+        for (const int x : {frei.center().x() - schritt, frei.center().x() + schritt})
+            if (!verdeckt->frameGeometry().contains(x, y))
+                return QPoint(x, y);
+    return std::nullopt;
 }
 
 } // namespace
@@ -80,8 +105,9 @@ void TestFensterstapel::auswertungBleibtOben()
     QTRY_VERIFY(liegtUeber(auswertung, &haupt));
 
     // The pupil clicks into the main window: the window manager activates and raises it.
-    haupt.windowHandle()->requestActivate();
-    haupt.raise();
+    const std::optional<QPoint> titel = freieTitelleiste(&haupt, auswertung);
+    QVERIFY2(titel, "the evaluation covers the whole title bar of the main window");
+    QVERIFY(klick(*titel));
     QTRY_COMPARE(QApplication::activeWindow(), &haupt);
     QTest::qWait(200); // the restacking has no event of its own to wait for
     QVERIFY2(liegtUeber(auswertung, &haupt), "the evaluation went behind the main window");
