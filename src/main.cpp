@@ -20,6 +20,5 @@ int main(int argc, char *argv[])
     tk::Dialogfuehrung dialoge;
     Anwendung anwendung(zufall, dialoge);
     anwendung.hauptfenster().showMaximized();
-    anwendung.verlaufsmeldungZeigen();
     return app->exec();
 }

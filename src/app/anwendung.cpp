@@ -57,10 +57,13 @@ Anwendung::Anwendung(Zufall &zufall, tk::Dialogfuehrung &dialoge, const QString 
     hilfeVerbinden(m_hauptfenster.get(), [] { return QStringLiteral("uebersicht.html"); });
     connect(m_hauptfenster.get(), &Hauptfenster::druckenGewuenscht, this,
             [this] { arbeitsblatt().anzeigen(m_schwierigkeit); });
-    // The history is opened once the main window has gone to the window system, not before: reading it then
-    // overlaps with the window manager framing and mapping the window, and the first frame, painted only after
-    // that, still shows every tile's figures.
-    connect(m_hauptfenster.get(), &Hauptfenster::erstmalsGezeigt, this, [this] { verlauf(); });
+    // The history is read once the main window's first frame is on screen, never before: a file on a slow disk, or
+    // one another instance is writing, would otherwise hold a blank window for as long as SQLite waits for it (up to
+    // its busy timeout). Until then the tiles claim nothing.
+    connect(m_hauptfenster.get(), &Hauptfenster::erstesBildGezeigt, this, [this] {
+        verlauf();
+        verlaufsmeldungZeigen();
+    });
     bildschirmplatz::imBildschirmHalten(m_hauptfenster.get());
 }
 

@@ -34,12 +34,11 @@ public:
     Punktestand &punktestand() { return *m_punktestand; }
     AuswertungsDialog &auswertung();
     HilfeFenster &hilfe();
-    // The history of answers, opened on first use; the main window's first showing is one.
+    // The history of answers, opened on first use: at the latest once the main window's first frame is on screen,
+    // when the pupil is also told, once, if it could not be opened as it was.
     Verlauf &verlauf();
     VerlaufsFenster &verlaufsfenster();
     ArbeitsblattDialog &arbeitsblatt();
-    // Tells the pupil, once, when the history could not be opened as it was (after the main window is shown).
-    void verlaufsmeldungZeigen();
 
     // The exercise window of a registry entry, made on first use.
     Uebung &uebung(const uebungsregister::Platz &platz);
@@ -55,6 +54,8 @@ public:
     void oeffne(const uebungsregister::Platz &platz);
 
 private:
+    // Tells the pupil when the history could not be opened as it was.
+    void verlaufsmeldungZeigen();
     // F1, and the window's help button if it has one, show the window's help page.
     void hilfeVerbinden(QWidget *fenster, std::function<QString()> seite);
     // Keeps a judged answer of an exercise in the history.

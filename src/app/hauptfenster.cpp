@@ -11,6 +11,7 @@
 #include <QHash>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTimer>
 
 namespace {
 
@@ -104,13 +105,16 @@ QAction *Hauptfenster::eintrag(const QString &name) const
     return findChild<QAction *>(name);
 }
 
-void Hauptfenster::setVisible(bool visible)
+bool Hauptfenster::event(QEvent *event)
 {
-    QMainWindow::setVisible(visible);
-    if (visible && !m_gezeigt && isVisible()) {
-        m_gezeigt = true;
-        emit erstmalsGezeigt();
+    const bool erledigt = QMainWindow::event(event);
+    if (event->type() == QEvent::Paint && !m_gemalt) {
+        m_gemalt = true;
+        // The children are painted and the frame is flushed in this same turn of the event loop; a timer of no delay
+        // runs only after that.
+        QTimer::singleShot(0, this, &Hauptfenster::erstesBildGezeigt);
     }
+    return erledigt;
 }
 
 void Hauptfenster::closeEvent(QCloseEvent *event)

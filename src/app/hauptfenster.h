@@ -25,19 +25,18 @@ public:
     // The start page in the client area: a tile for every topic.
     Startseite *startseite() const { return m_startseite; }
 
-    void setVisible(bool visible) override;
-
 signals:
     void uebungGewaehlt(const uebungsregister::Platz &platz);
     void auswertungAnzeigen();
     void auswertungLoeschen();
     void druckenGewuenscht();
     void schwierigkeitGewaehlt(Schwierigkeit schwierigkeit);
-    // The window has been handed to the window system for the first time: it is being framed and mapped, and its
-    // first frame is painted once the program is back in its event loop.
-    void erstmalsGezeigt();
+    // The window's first frame has been painted whole and handed to the window system: from now on the pupil sees
+    // the window, whatever the program does next.
+    void erstesBildGezeigt();
 
 protected:
+    bool event(QEvent *event) override;
     // Closing the main window ends the program, whatever other windows are open.
     void closeEvent(QCloseEvent *event) override;
 
@@ -45,5 +44,5 @@ private:
     QMenu *untermenue(QMenu *ober, const char *name, const QString &titel);
 
     Startseite *m_startseite;
-    bool m_gezeigt = false;
+    bool m_gemalt = false;
 };

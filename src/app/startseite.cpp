@@ -313,7 +313,9 @@ Startseite::Startseite(QWidget *parent)
         connect(kachel, &QToolButton::clicked, this, [this, &platz] { emit gewaehlt(platz); });
     }
     spalte->addStretch(1);
-    zeigeBilanz({}, 0);
+    // Until the history is read the line under the title stays empty, but there: the tiles keep their height.
+    for (auto it = m_kacheln.cbegin(); it != m_kacheln.cend(); ++it)
+        beschrifte(it.key(), QString());
     anordnen();
 }
 
@@ -327,15 +329,22 @@ void Startseite::zeigeBilanz(const QHash<QString, std::pair<int, int>> &bilanz, 
     Q_UNUSED(ueber);
     for (auto it = m_kacheln.cbegin(); it != m_kacheln.cend(); ++it) {
         const auto [richtig, falsch] = bilanz.value(it.key(), {0, 0});
-        const QString stand = richtig + falsch == 0
-                                  ? QStringLiteral("Noch nicht geübt")
-                                  : QStringLiteral("Zuletzt %1 von %2 richtig").arg(richtig).arg(richtig + falsch);
-        const QString titel = m_titel.value(it.key());
-        it.value()->setText(m_beschriftung.value(it.key()) + u'\n' + stand);
-        it.value()->setAccessibleName(titel);
-        it.value()->setAccessibleDescription(stand);
-        it.value()->setToolTip(QStringLiteral("Öffnet „%1“").arg(titel));
+        beschrifte(it.key(), richtig + falsch == 0 ? QStringLiteral("Noch nicht geübt")
+                                                   : QStringLiteral("Zuletzt %1 von %2 richtig")
+                                                         .arg(richtig)
+                                                         .arg(richtig + falsch));
     }
+}
+
+void Startseite::beschrifte(const QString &eintrag, const QString &stand)
+{
+    QToolButton *kachel = m_kacheln.value(eintrag);
+    const QString titel = m_titel.value(eintrag);
+    // A no-break space holds the empty line's place.
+    kachel->setText(m_beschriftung.value(eintrag) + u'\n' + (stand.isEmpty() ? QStringLiteral("\u00a0") : stand));
+    kachel->setAccessibleName(titel);
+    kachel->setAccessibleDescription(stand);
+    kachel->setToolTip(QStringLiteral("Öffnet „%1“").arg(titel));
 }
 
 bool Startseite::eventFilter(QObject *watched, QEvent *event)

@@ -23,7 +23,7 @@ public:
     explicit Startseite(QWidget *parent = nullptr);
 
     // Right and wrong answers of each exercise (by its menu entry's objectName) over its last answers; an exercise
-    // without answers shows "Noch nicht geübt".
+    // without answers shows "Noch nicht geübt". Until it is first called the tiles show their titles alone.
     void zeigeBilanz(const QHash<QString, std::pair<int, int>> &bilanz, int ueber);
     // The tile of a menu entry.
     QToolButton *kachel(const QString &eintrag) const;
@@ -46,6 +46,8 @@ private:
         QList<QToolButton *> kacheln;
     };
     void anordnen();
+    // The tile's title with `stand` on the line under it (left empty if `stand` is).
+    void beschrifte(const QString &eintrag, const QString &stand);
 
     QList<Gruppe> m_gruppen;
     QHash<QString, QToolButton *> m_kacheln;

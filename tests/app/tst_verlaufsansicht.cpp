@@ -10,6 +10,8 @@
 #include "verlaufsfenster.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
 #include <QPainter>
@@ -17,9 +19,16 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QToolButton>
+
+#include <atomic>
+#include <functional>
+#include <thread>
 
 using testsupport::kind;
 
@@ -29,7 +38,8 @@ class TestVerlaufsansicht : public QObject
 private slots:
     void antwortenWerdenBehalten();
     void kachelnZeigenUndOeffnen();
-    void ersterFrameZeigtDenVerlauf();
+    void erstesBildWartetNichtAufDenVerlauf();
+    void beschaedigterVerlaufWirdNachDemErstenBildGemeldet();
     void tastaturBeginntBeiDerErstenKachel();
     void fensterZeigtDiagrammUndTabelle();
     void csvUndPdf();
@@ -92,6 +102,9 @@ void TestVerlaufsansicht::kachelnZeigenUndOeffnen()
     QVERIFY(start);
     QToolButton *kachel = start->kachel(QStringLiteral("MenuItem1"));
     QVERIFY(kachel && kachel->isEnabled());
+    // Until the history is read the tile claims nothing; read, it tells that this exercise was never answered.
+    QVERIFY2(!kachel->text().contains(QStringLiteral("geübt")), qPrintable(kachel->text()));
+    programm.anwendung().verlauf();
     QVERIFY(kachel->text().contains(QStringLiteral("Noch nicht geübt")));
     beantworte(programm, 3);
     QVERIFY2(kachel->text().contains(QStringLiteral("Zuletzt 2 von 3 richtig")), qPrintable(kachel->text()));
@@ -111,50 +124,121 @@ void TestVerlaufsansicht::kachelnZeigenUndOeffnen()
     QTRY_VERIFY(programm.fenster<QWidget>("Produktzerlegung2")->isVisible());
 }
 
-// The history is read while the window system maps the main window; the first frame must still show what it holds,
-// never a page of "Noch nicht geübt" that changes a moment later.
-void TestVerlaufsansicht::ersterFrameZeigtDenVerlauf()
+namespace {
+
+// Keeps what a tile says, and whether a condition held, when the main window begins its first frame.
+class ErstesBild : public QObject
+{
+public:
+    ErstesBild(QWidget *fenster, QToolButton *kachel, std::function<bool()> bedingung)
+        : m_kachel(kachel), m_bedingung(std::move(bedingung))
+    {
+        fenster->installEventFilter(this);
+    }
+    QString text;
+    bool bedingung = false;
+    std::atomic<bool> gemalt = false;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && !gemalt) {
+            text = m_kachel->text();
+            bedingung = m_bedingung();
+            gemalt = true;
+        }
+        return false;
+    }
+
+private:
+    QToolButton *m_kachel;
+    std::function<bool()> m_bedingung;
+};
+
+void frueheAntworten(const QString &ordner)
+{
+    Verlauf frueher(ordner);
+    QVERIFY(frueher.verfuegbar());
+    for (const bool richtig : {true, false, true}) {
+        Verlaufseintrag e;
+        e.zeit = QDateTime::currentDateTime();
+        e.uebung = QStringLiteral("MenuItem1");
+        e.stufe = QStringLiteral("mittel");
+        e.aufgabe = QStringLiteral("√49");
+        e.eingabe = richtig ? QStringLiteral("7") : QStringLiteral("8");
+        e.richtig = richtig;
+        QVERIFY(frueher.erfasse(e));
+    }
+}
+
+} // namespace
+
+// The first frame never waits for the history. Here another program holds the file's write lock, as one writing an
+// answer does, until the main window has been painted (or for 2.5 s, within the history's busy timeout): the window
+// must be painted while the lock is held, and the tiles show the earlier answers once it is free.
+void TestVerlaufsansicht::erstesBildWartetNichtAufDenVerlauf()
 {
     testsupport::Programm programm(33);
-    {
-        // An earlier run's answers, in the file the program is about to open.
-        Verlauf frueher(programm.verlaufsordner());
-        QVERIFY(frueher.verfuegbar());
-        for (const bool richtig : {true, false, true}) {
-            Verlaufseintrag e;
-            e.zeit = QDateTime::currentDateTime();
-            e.uebung = QStringLiteral("MenuItem1");
-            e.stufe = QStringLiteral("mittel");
-            e.aufgabe = QStringLiteral("√49");
-            e.eingabe = richtig ? QStringLiteral("7") : QStringLiteral("8");
-            e.richtig = richtig;
-            QVERIFY(frueher.erfasse(e));
-        }
-    }
+    frueheAntworten(programm.verlaufsordner());
     QToolButton *kachel = programm.hauptfenster().startseite()->kachel(QStringLiteral("MenuItem1"));
 
-    // What the tile says when the main window paints its first frame.
-    class ErsterFrame : public QObject
-    {
-    public:
-        explicit ErsterFrame(QToolButton *kachel) : m_kachel(kachel) {}
-        QString text;
-    protected:
-        bool eventFilter(QObject *, QEvent *event) override
+    std::atomic<bool> gesperrt = false, freigegeben = false;
+    ErstesBild erstesBild(&programm.hauptfenster(), kachel, [&freigegeben] { return !freigegeben; });
+    std::thread sperre([&, datei = QDir(programm.verlaufsordner()).filePath(QStringLiteral("verlauf.sqlite"))] {
         {
-            if (event->type() == QEvent::Paint && text.isNull())
-                text = m_kachel->text();
-            return false;
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("sperre"));
+            db.setDatabaseName(datei);
+            QSqlQuery q(db);
+            if (db.open() && q.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
+                gesperrt = true;
+                QElapsedTimer uhr;
+                uhr.start();
+                while (!erstesBild.gemalt && uhr.elapsed() < 2500)
+                    QThread::msleep(5);
+                // A moment more, so that the program is waiting for the lock when it goes.
+                QThread::msleep(100);
+                q.exec(QStringLiteral("COMMIT"));
+            }
+            freigegeben = true;
+            db.close();
         }
-    private:
-        QToolButton *m_kachel;
-    } ersterFrame(kachel);
-    programm.hauptfenster().installEventFilter(&ersterFrame);
+        QSqlDatabase::removeDatabase(QStringLiteral("sperre"));
+    });
+    QTRY_VERIFY(gesperrt || freigegeben);
+    QVERIFY(gesperrt);
     programm.hauptfenster().show();
-    QVERIFY(QTest::qWaitForWindowExposed(&programm.hauptfenster()));
-    QTRY_VERIFY(!ersterFrame.text.isNull());
-    programm.hauptfenster().removeEventFilter(&ersterFrame);
-    QVERIFY2(ersterFrame.text.contains(QStringLiteral("Zuletzt 2 von 3 richtig")), qPrintable(ersterFrame.text));
+    QTRY_VERIFY_WITH_TIMEOUT(freigegeben, 10000);
+    sperre.join();
+    QTRY_VERIFY(erstesBild.gemalt);
+    QVERIFY2(erstesBild.bedingung, "the first frame waited until the history's file was free");
+    // The first frame claims nothing it has not read.
+    QVERIFY2(!erstesBild.text.contains(QStringLiteral("geübt")) && !erstesBild.text.contains(QStringLiteral("richtig")),
+             qPrintable(erstesBild.text));
+    QTRY_VERIFY2(kachel->text().contains(QStringLiteral("Zuletzt 2 von 3 richtig")), qPrintable(kachel->text()));
+    QVERIFY(programm.dialoge().texte.isEmpty());
+    QCOMPARE(QDir(programm.verlaufsordner()).entryList({QStringLiteral("*beiseite*")}, QDir::Files), QStringList());
+}
+
+// A damaged history is told once, over the main window already on screen; the program goes on with a fresh one.
+void TestVerlaufsansicht::beschaedigterVerlaufWirdNachDemErstenBildGemeldet()
+{
+    testsupport::Programm programm(36);
+    QFile datei(QDir(programm.verlaufsordner()).filePath(QStringLiteral("verlauf.sqlite")));
+    QVERIFY(datei.open(QIODevice::WriteOnly));
+    datei.write(QByteArray("Das ist keine Datenbank.\n").repeated(40));
+    datei.close();
+    QToolButton *kachel = programm.hauptfenster().startseite()->kachel(QStringLiteral("MenuItem1"));
+    ErstesBild erstesBild(&programm.hauptfenster(), kachel,
+                          [&programm] { return programm.dialoge().texte.isEmpty(); });
+    programm.hauptfenster().show();
+    QTRY_COMPARE(programm.dialoge().texte.size(), 1);
+    QVERIFY2(erstesBild.gemalt && erstesBild.bedingung, "the message came before the main window was on screen");
+    QVERIFY2(programm.dialoge().texte.first().startsWith(QStringLiteral("Die Verlaufsdatei war beschädigt")),
+             qPrintable(programm.dialoge().texte.first()));
+    QVERIFY(kachel->text().contains(QStringLiteral("Noch nicht geübt")));
+    beantworte(programm, 1);
+    QVERIFY2(kachel->text().contains(QStringLiteral("Zuletzt 1 von 1 richtig")), qPrintable(kachel->text()));
+    QCOMPARE(programm.dialoge().texte.size(), 1);
 }
 
 // A pupil at the keyboard starts on the first tile: the page around the tiles is no stop of its own, which would
