@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The start-up comparison: the program's start-up against a bare Qt Widgets program (one maximised main window
 // with a menu), both built with the benchmarks and started alternately in one run, until each main window begins its
-// first paint, or until that first frame is painted whole (peak resident memory 300 ms later, when the program has
-// finished its start-up); the medians and ratios.
+// first paint, until that first frame is painted whole, or until the program's tiles show the history's figures (the
+// bare program: its first frame painted whole); peak resident memory 300 ms later, when the program has finished its
+// start-up; the medians and ratios.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -30,7 +31,10 @@ std::filesystem::path besideMe(const char *name)
     return std::filesystem::read_symlink("/proc/self/exe").parent_path() / name;
 }
 
-Start run(const std::filesystem::path &program, bool wholeFrame)
+// What a start is timed to.
+enum class Until { FirstPaint, WholeFrame, History };
+
+Start run(const std::filesystem::path &program, Until until)
 {
     int out[2];
     if (pipe(out) != 0)
@@ -41,7 +45,12 @@ Start run(const std::filesystem::path &program, bool wholeFrame)
     posix_spawn_file_actions_addclose(&actions, out[0]);
     const std::string path = program.string();
     char wholeFrameOption[] = "--whole-frame";
-    char *argv[] = {const_cast<char *>(path.c_str()), wholeFrame ? wholeFrameOption : nullptr, nullptr};
+    char historyOption[] = "--history";
+    char *argv[] = {const_cast<char *>(path.c_str()),
+                    until == Until::WholeFrame ? wholeFrameOption
+                    : until == Until::History  ? historyOption
+                                               : nullptr,
+                    nullptr};
     const auto begin = std::chrono::steady_clock::now();
     pid_t pid = 0;
     const int spawned = posix_spawn(&pid, path.c_str(), &actions, nullptr, argv, environ);
@@ -81,16 +90,16 @@ static void BM_StartupAgainstBareQt(benchmark::State &state)
     const auto program = besideMe("murvantel_start");
     const auto bare = besideMe("bare_qt");
     const int rounds = static_cast<int>(state.range(0));
-    const bool wholeFrame = state.range(1) != 0;
+    const auto until = static_cast<Until>(state.range(1));
     std::vector<double> programMs, bareMs, programMiB, bareMiB, pairRatios;
     for (auto _ : state) {
-        run(bare, wholeFrame); // one start of each to warm the file cache, not counted
-        run(program, wholeFrame);
+        run(bare, until); // one start of each to warm the file cache, not counted
+        run(program, until);
         for (int i = 0; i < rounds; ++i) {
             // Alternating, and each pair in the other order every second round.
             const bool programFirst = i % 2 == 1;
-            const Start a = run(programFirst ? program : bare, wholeFrame);
-            const Start b = run(programFirst ? bare : program, wholeFrame);
+            const Start a = run(programFirst ? program : bare, until);
+            const Start b = run(programFirst ? bare : program, until);
             const Start &p = programFirst ? a : b, &q = programFirst ? b : a;
             if (p.ms <= 0 || q.ms <= 0) {
                 state.SkipWithError("a start-up probe did not show its window");
@@ -115,8 +124,17 @@ static void BM_StartupAgainstBareQt(benchmark::State &state)
     state.counters["memory_ratio"] = pr / br;
     std::printf("Start-up to the main window %s (medians of %d alternating pairs): Murvantel %.1f ms, bare Qt %.1f ms, "
                 "ratio %.2f (pair by pair); peak memory %.1f MiB against %.1f MiB, ratio %.2f\n",
-                wholeFrame ? "painted whole" : "shown", rounds, pm, bm, ratio, pr, br, pr / br);
+                until == Until::FirstPaint   ? "shown"
+                : until == Until::WholeFrame ? "painted whole"
+                                             : "with the history's figures (bare: painted whole)",
+                rounds, pm, bm, ratio, pr, br, pr / br);
 }
 // Second argument 0: to the first paint of the main window (the start-up's target); 1: to that first frame painted
-// whole, which adds the drawing of everything in it (for the program, the start page).
-BENCHMARK(BM_StartupAgainstBareQt)->Args({41, 0})->Args({41, 1})->Iterations(1)->Unit(benchmark::kMillisecond);
+// whole, which adds the drawing of everything in it (for the program, the start page); 2: for the program, until the
+// history read after that frame shows in the tiles.
+BENCHMARK(BM_StartupAgainstBareQt)
+    ->Args({41, 0})
+    ->Args({41, 1})
+    ->Args({41, 2})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
