@@ -18,6 +18,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -180,6 +181,8 @@ void TestVerlaufsansicht::erstesBildWartetNichtAufDenVerlauf()
 {
     testsupport::Programm programm(33);
     frueheAntworten(programm.verlaufsordner());
+    if (QTest::currentTestFailed())
+        return;
     QToolButton *kachel = programm.hauptfenster().startseite()->kachel(QStringLiteral("MenuItem1"));
 
     std::atomic<bool> gesperrt = false, freigegeben = false;
@@ -204,11 +207,12 @@ void TestVerlaufsansicht::erstesBildWartetNichtAufDenVerlauf()
         }
         QSqlDatabase::removeDatabase(QStringLiteral("sperre"));
     });
+    // Joined on every way out of the test, a failed check included.
+    const auto warten = qScopeGuard([&sperre] { sperre.join(); });
     QTRY_VERIFY(gesperrt || freigegeben);
     QVERIFY(gesperrt);
     programm.hauptfenster().show();
     QTRY_VERIFY_WITH_TIMEOUT(freigegeben, 10000);
-    sperre.join();
     QTRY_VERIFY(erstesBild.gemalt);
     QVERIFY2(erstesBild.bedingung, "the first frame waited until the history's file was free");
     // The first frame claims nothing it has not read.
