@@ -306,7 +306,9 @@ Startseite::Startseite(QWidget *parent)
             [name](QPainter &maler, const QRectF &feld) { zeichneSymbol(maler, feld, name); }));
         kachel->setIconSize(QSize(kSymbol, kSymbol));
         kachel->setEnabled(platz.fabrik != nullptr);
-        m_titel.insert(name, titel);
+        // The name and tooltip stay; only the line under the title changes with the history.
+        kachel->setAccessibleName(titel);
+        kachel->setToolTip(QStringLiteral("Öffnet „%1“").arg(titel));
         m_beschriftung.insert(name, umbrochen(titel, kachel->fontMetrics(), kKachelBreite - kSymbol - 30));
         m_kacheln.insert(name, kachel);
         m_gruppen[gruppeVon.value(ober)].kacheln.append(kachel);
@@ -339,12 +341,9 @@ void Startseite::zeigeBilanz(const QHash<QString, std::pair<int, int>> &bilanz, 
 void Startseite::beschrifte(const QString &eintrag, const QString &stand)
 {
     QToolButton *kachel = m_kacheln.value(eintrag);
-    const QString titel = m_titel.value(eintrag);
     // A no-break space holds the empty line's place.
     kachel->setText(m_beschriftung.value(eintrag) + u'\n' + (stand.isEmpty() ? QStringLiteral("\u00a0") : stand));
-    kachel->setAccessibleName(titel);
     kachel->setAccessibleDescription(stand);
-    kachel->setToolTip(QStringLiteral("Öffnet „%1“").arg(titel));
 }
 
 bool Startseite::eventFilter(QObject *watched, QEvent *event)

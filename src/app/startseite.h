@@ -51,7 +51,6 @@ private:
 
     QList<Gruppe> m_gruppen;
     QHash<QString, QToolButton *> m_kacheln;
-    QHash<QString, QString> m_titel;
     // The titles broken into the tile's lines, once: only the line under them changes with the history.
     QHash<QString, QString> m_beschriftung;
     int m_spalten = 0;
